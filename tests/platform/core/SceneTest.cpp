@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/World.h"
+
+namespace {
+
+struct Loader : Component {
+  std::string target;
+  void Update() override {
+    world().LoadScene(target);
+    // The load waits for the end of the frame: this scene's objects are still here.
+    stillHere = world().Find("Menu") != nullptr;
+  }
+  bool stillHere = false;
+};
+
+struct Scenes : ::testing::Test {
+  World world;
+  std::vector<std::string> loaded;
+  Loader* loader = nullptr;
+  Scenes() {
+    world.log.echo = false;
+    world.RegisterScene("MainMenu", [this](World& w) {
+      loader = w.CreateObject("Menu")->AddComponent<Loader>();
+      loader->target = "Level";
+    });
+    world.RegisterScene("Level", [](World& w) { w.CreateObject("Whale")->tag = "Car"; });
+    world.RegisterPrefab("Prefabs/Music", [](World& w) {
+      GameObject* m = w.CreateObject("Music");
+      m->tag = "Music";
+      w.CreateObject("Source", &m->transform());
+      return m;
+    });
+    world.AddSceneLoadedCallback([this](const std::string& n) { loaded.push_back(n); });
+  }
+};
+
+TEST_F(Scenes, LoadIsDeferredAndReplacesAllButPersistentObjects) {
+  world.LoadSceneNow("MainMenu");
+  EXPECT_EQ(world.sceneName(), "MainMenu");
+  GameObject* music = world.Instantiate("Prefabs/Music");
+  ASSERT_NE(music, nullptr);
+  world.DontDestroyOnLoad(music);
+  world.Frame(1.0 / 60.0);
+  EXPECT_TRUE(loader->stillHere);
+  EXPECT_EQ(world.sceneName(), "Level");
+  EXPECT_EQ(world.Find("Menu"), nullptr);
+  EXPECT_NE(world.FindWithTag("Car"), nullptr);
+  EXPECT_EQ(world.FindWithTag("Music"), music);
+  EXPECT_NE(world.Find("Source"), nullptr);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"MainMenu", "Level"}));
+}
+
+TEST_F(Scenes, UnknownScenesAndTemplatesAreLoggedAndIgnored) {
+  world.LoadSceneNow("MainMenu");
+  world.LoadScene("Nowhere");
+  EXPECT_EQ(world.Instantiate("Prefabs/Nothing"), nullptr);
+  EXPECT_TRUE(world.log.Contains("Nowhere"));
+  EXPECT_TRUE(world.log.Contains("Prefabs/Nothing"));
+  EXPECT_EQ(world.sceneName(), "MainMenu");
+}
+
+TEST_F(Scenes, InstantiatePlacesTheCopy) {
+  GameObject* m = world.Instantiate("Prefabs/Music", {1, 2, 3}, Quaternion::Euler(0, 90, 0));
+  EXPECT_EQ(m->transform().position(), (Vector3{1, 2, 3}));
+  EXPECT_NEAR(m->transform().eulerAngles().y, 90, 1e-3);
+}
+
+}  // namespace
