@@ -39,6 +39,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Random.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Subsystem.h"
 #include "platform/core/Time.h"
 
@@ -52,6 +53,8 @@ class World {
   Time time;
   Random random;
   Log log;
+  // Assets shared by every scene of the run; destroyed after the objects and subsystems.
+  Resources resources;
 
   // ---- objects
   // A new active object at the origin, a root or the last child of `parent`.
