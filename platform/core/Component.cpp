@@ -9,8 +9,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-World& Component::world() const { return gameObject_->world(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+World& Component::world() const {
+  return gameObject_->world();
+}
 
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
@@ -47,13 +51,19 @@ bool Component::Call(const std::string& method, const MessageArg& arg) {
 CoroutineId Component::StartCoroutine(Coroutine routine) {
   return world().StartCoroutine(*this, std::move(routine));
 }
-void Component::StopCoroutine(CoroutineId id) { world().StopCoroutine(id); }
-void Component::StopAllCoroutines() { world().StopCoroutines(*this); }
+void Component::StopCoroutine(CoroutineId id) {
+  world().StopCoroutine(id);
+}
+void Component::StopAllCoroutines() {
+  world().StopCoroutines(*this);
+}
 
 void Component::Invoke(const std::string& method, float seconds) {
   world().Invoke(*this, method, seconds);
 }
-void Component::CancelInvoke(const std::string& method) { world().CancelInvoke(*this, method); }
+void Component::CancelInvoke(const std::string& method) {
+  world().CancelInvoke(*this, method);
+}
 bool Component::IsInvoking(const std::string& method) const {
   return world().IsInvoking(*this, method);
 }

@@ -25,8 +25,8 @@ class Coroutine {
   struct promise_type {
     World* world = nullptr;
     WaitKind wait = WaitKind::None;
-    double wakeAt = 0;      // scaled or unscaled time at which the wait is over
-    int suspendFrame = 0;   // frame in which the wait began
+    double wakeAt = 0;     // scaled or unscaled time at which the wait is over
+    int suspendFrame = 0;  // frame in which the wait began
 
     Coroutine get_return_object() {
       return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));

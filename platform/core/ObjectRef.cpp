@@ -9,4 +9,6 @@ ObjectRef::ObjectRef(GameObject* object) {
   }
 }
 
-GameObject* ObjectRef::get() const { return world_ ? world_->FindById(id_) : nullptr; }
+GameObject* ObjectRef::get() const {
+  return world_ ? world_->FindById(id_) : nullptr;
+}

@@ -14,9 +14,13 @@ uint32_t Random::Next() {
   return (xorshifted >> rot) | (xorshifted << ((-rot) & 31));
 }
 
-float Random::value() { return static_cast<float>(Next() / 4294967295.0); }
+float Random::value() {
+  return static_cast<float>(Next() / 4294967295.0);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * value();
+}
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;

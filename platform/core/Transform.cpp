@@ -81,7 +81,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject_->children().size()); }
+int Transform::childCount() const {
+  return static_cast<int>(gameObject_->children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
   auto& c = gameObject_->children();
@@ -110,8 +112,9 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   GameObject* p = gameObject_->parent();
-  auto& list = p ? p->children_ : const_cast<std::vector<std::unique_ptr<GameObject>>&>(
-                                      gameObject_->world().roots());
+  auto& list =
+      p ? p->children_
+        : const_cast<std::vector<std::unique_ptr<GameObject>>&>(gameObject_->world().roots());
   int from = GetSiblingIndex();
   if (from < 0) return;
   if (index < 0) index = 0;

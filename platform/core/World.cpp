@@ -162,7 +162,9 @@ void World::ActiveChanged(GameObject& object) {
     ReconcileTree(object);
 }
 
-void World::MarkDirty(GameObject& object) { dirty_.push_back(object.id()); }
+void World::MarkDirty(GameObject& object) {
+  dirty_.push_back(object.id());
+}
 
 void World::ReconcileComponent(Component& c) {
   GameObject& o = *c.gameObject_;
@@ -289,8 +291,7 @@ void World::Frame(double realSeconds) {
     time.deltaTime = Time::fixedDeltaTime;
     inFixedStep_ = true;
     ForEachLive([](Component& c) { c.FixedUpdate(); });
-    for (size_t i = 0; i < subsystems_.size(); ++i)
-      subsystems_[i]->FixedStep(Time::fixedDeltaTime);
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->FixedStep(Time::fixedDeltaTime);
     inFixedStep_ = false;
     time.deltaTime = frameDelta;
   }
@@ -377,8 +378,7 @@ CoroutineId World::StartCoroutine(Component& owner, Coroutine routine) {
   Coroutine::Handle h = routine.Release();
   if (!h) return 0;
   if (!owner.gameObject().activeInHierarchy() || owner.gameObject().destroyPending()) {
-    log.Error("timed sequence not started: object '" + owner.gameObject().name +
-              "' is inactive");
+    log.Error("timed sequence not started: object '" + owner.gameObject().name + "' is inactive");
     h.destroy();
     return 0;
   }
@@ -446,10 +446,10 @@ void World::RunSequences() {
     if (!e.handle || e.stopped) continue;
     const auto& p = e.handle.promise();
     if (frame <= p.suspendFrame) continue;
-    bool ready = p.wait == Coroutine::WaitKind::Frame ||
-                 (p.wait == Coroutine::WaitKind::Scaled && time.time + kTimeSlack >= p.wakeAt) ||
-                 (p.wait == Coroutine::WaitKind::Unscaled &&
-                  time.unscaledTime + kTimeSlack >= p.wakeAt);
+    bool ready =
+        p.wait == Coroutine::WaitKind::Frame ||
+        (p.wait == Coroutine::WaitKind::Scaled && time.time + kTimeSlack >= p.wakeAt) ||
+        (p.wait == Coroutine::WaitKind::Unscaled && time.unscaledTime + kTimeSlack >= p.wakeAt);
     if (ready) ResumeEntry(i);
   }
   coroutines_.erase(std::remove_if(coroutines_.begin(), coroutines_.end(),
@@ -458,8 +458,7 @@ void World::RunSequences() {
 
   size_t m = invokes_.size();
   for (size_t i = 0; i < m; ++i) {
-    if (invokes_[i].dead || frame <= invokes_[i].frame ||
-        time.time + kTimeSlack < invokes_[i].due)
+    if (invokes_[i].dead || frame <= invokes_[i].frame || time.time + kTimeSlack < invokes_[i].due)
       continue;
     invokes_[i].dead = true;
     --invokes_[i].owner->invokes_;

@@ -10,10 +10,18 @@ inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 57.29578f;
 
-constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+constexpr float Clamp(float v, float lo, float hi) {
+  return v < lo ? lo : (v > hi ? hi : v);
+}
+constexpr int Clamp(int v, int lo, int hi) {
+  return v < lo ? lo : (v > hi ? hi : v);
+}
+constexpr float Clamp01(float v) {
+  return Clamp(v, 0.0f, 1.0f);
+}
+constexpr float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
 
 // t wrapped into [0, length]: t - floor(t / length) * length, clamped against float round-off.
 inline float Repeat(float t, float length) {
@@ -27,10 +35,16 @@ inline float DeltaAngle(float a, float b) {
 }
 
 // Nearest whole number, halves to the even neighbour (9.5 and 10.5 both give 10).
-inline double RoundHalfEven(double v) { return std::nearbyint(v); }
+inline double RoundHalfEven(double v) {
+  return std::nearbyint(v);
+}
 // Nearest whole number, halves away from zero (2.5 gives 3, -2.5 gives -3).
-inline double RoundHalfAway(double v) { return std::round(v); }
+inline double RoundHalfAway(double v) {
+  return std::round(v);
+}
 // Nearest whole number as an int, halves to even.
-inline int RoundToInt(float v) { return static_cast<int>(RoundHalfEven(v)); }
+inline int RoundToInt(float v) {
+  return static_cast<int>(RoundHalfEven(v));
+}
 
 }  // namespace Mathf

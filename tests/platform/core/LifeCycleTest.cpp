@@ -72,8 +72,8 @@ TEST_F(LifeCycle, ActivationCascadesThroughChildrenAndAwakeRunsOnce) {
   EXPECT_EQ(calls, (Calls{"p.OnEnable", "c.OnEnable"}));
   calls.clear();
   Frame();
-  EXPECT_EQ(calls, (Calls{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate",
-                          "c.LateUpdate"}));
+  EXPECT_EQ(calls,
+            (Calls{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(LifeCycle, ComponentAddedAtRunTimeWakesAtOnceAndStartsNextFrame) {

@@ -47,8 +47,9 @@ TEST(QuaternionTest, LookRotationAndLerp) {
   EXPECT_NEAR(q.eulerAngles().y, 45, 1e-3);
   Quaternion mid = Quaternion::Lerp(Quaternion::Euler(0, 0, 0), Quaternion::Euler(0, 90, 0), 0.5f);
   EXPECT_NEAR(mid.eulerAngles().y, 45, 1e-3);
-  EXPECT_NEAR(Quaternion::Lerp(Quaternion::identity(), Quaternion::Euler(0, 90, 0), 2).eulerAngles().y,
-              90, 1e-3);
+  EXPECT_NEAR(
+      Quaternion::Lerp(Quaternion::identity(), Quaternion::Euler(0, 90, 0), 2).eulerAngles().y, 90,
+      1e-3);
 }
 
 TEST(RoundingTest, HalvesToEvenAndAwayFromZero) {

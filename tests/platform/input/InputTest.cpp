@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+
+namespace {
+
+struct InputTest : ::testing::Test {
+  World world;
+  Input& input = world.Get<Input>();
+  void Frame() { world.Frame(1.0 / 60.0); }
+};
+
+TEST_F(InputTest, KeyDownHeldUpAcrossFramesAndATapInsideOneFrameIsStillSeen) {
+  input.QueueKeyDown("escape");
+  Frame();
+  EXPECT_TRUE(input.GetKeyDown("escape"));
+  EXPECT_TRUE(input.GetKey("escape"));
+  Frame();
+  EXPECT_FALSE(input.GetKeyDown("escape"));
+  EXPECT_TRUE(input.GetKey("escape"));
+  input.QueueKeyUp("escape");
+  Frame();
+  EXPECT_TRUE(input.GetKeyUp("escape"));
+  EXPECT_FALSE(input.GetKey("escape"));
+
+  input.QueueKeyDown("c");
+  input.QueueKeyUp("c");
+  Frame();
+  EXPECT_TRUE(input.GetKeyDown("c"));
+  EXPECT_FALSE(input.GetKeyUp("c"));
+  Frame();
+  EXPECT_TRUE(input.GetKeyUp("c"));
+}
+
+TEST_F(InputTest, EngineAxesRiseAndFallSmoothlyInAboutAThirdOfASecond) {
+  input.QueueKeyDown("w");
+  Frame();
+  EXPECT_GT(input.GetAxis("Vertical"), 0);
+  EXPECT_LT(input.GetAxis("Vertical"), 0.1f);
+  for (int i = 0; i < 17; ++i) Frame();  // 0.3 s
+  EXPECT_FLOAT_EQ(input.GetAxis("Vertical"), 1);
+  EXPECT_EQ(input.GetAxisRaw("Vertical"), 1);
+  input.QueueKeyUp("w");
+  input.QueueKeyDown("a");
+  Frame();
+  EXPECT_LT(input.GetAxis("Vertical"), 1);
+  EXPECT_LT(input.GetAxis("Horizontal"), 0);
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_EQ(input.GetAxis("Vertical"), 0);
+  EXPECT_FLOAT_EQ(input.GetAxis("Horizontal"), -1);
+  EXPECT_EQ(input.GetAxis("Nothing"), 0);
+}
+
+TEST_F(InputTest, VirtualStickTakesTheLargestDeflectionAndAnyHolder) {
+  input.SetVirtualStick(StickSource::Touch, {0.3f, -0.2f}, true);
+  input.QueueGamepadStick({-0.8f, 0.1f});
+  Frame();
+  EXPECT_FLOAT_EQ(input.GetVirtualAxis("Horizontal"), -0.8f);
+  EXPECT_FLOAT_EQ(input.GetVirtualAxis("Vertical"), -0.2f);
+  EXPECT_TRUE(input.joystickHeld());
+
+  input.SetVirtualStick(StickSource::Touch, {}, false);
+  input.QueueGamepadStick({0.1f, 0.05f});  // inside the dead zone
+  Frame();
+  EXPECT_FALSE(input.joystickHeld());
+  EXPECT_EQ(input.GetVirtualAxis("Horizontal"), 0);
+
+  input.QueueKeyDown("up");
+  input.QueueKeyDown("left");
+  Frame();
+  EXPECT_TRUE(input.joystickHeld());
+  EXPECT_EQ(input.GetVirtualAxis("Vertical"), 1);
+  EXPECT_EQ(input.GetVirtualAxis("Horizontal"), -1);
+}
+
+TEST_F(InputTest, TouchPhasesAndMovement) {
+  input.QueuePointerDown(1, {100, 100});
+  input.QueuePointerDown(2, {500, 300});
+  Frame();
+  ASSERT_EQ(input.touchCount(), 2);
+  EXPECT_EQ(input.FindTouch(1)->phase, TouchPhase::Began);
+  input.QueuePointerMove(1, {110, 95});
+  Frame();
+  EXPECT_EQ(input.FindTouch(1)->phase, TouchPhase::Moved);
+  EXPECT_EQ(input.FindTouch(1)->deltaPosition, (Vector2{10, -5}));
+  EXPECT_EQ(input.FindTouch(2)->phase, TouchPhase::Stationary);
+  input.QueuePointerUp(1, {110, 95});
+  Frame();
+  EXPECT_EQ(input.FindTouch(1)->phase, TouchPhase::Ended);
+  Frame();
+  EXPECT_EQ(input.FindTouch(1), nullptr);
+  EXPECT_EQ(input.touchCount(), 1);
+  input.QueueReleaseAll();
+  Frame();
+  EXPECT_EQ(input.FindTouch(2)->phase, TouchPhase::Canceled);
+}
+
+}  // namespace
