@@ -34,6 +34,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Application.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -53,6 +54,8 @@ class World {
   Time time;
   Random random;
   Log log;
+  // The app around the game: data folder, URLs, quitting.
+  Application application;
   // Assets shared by every scene of the run; destroyed after the objects and subsystems.
   Resources resources;
 

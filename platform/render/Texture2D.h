@@ -1,0 +1,49 @@
+// A picture in memory: RGBA8 pixels, row 0 at the bottom. The renderer uploads it when it is
+// first drawn and again after `Apply()`; headless runs never upload anything.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+
+class Log;
+
+class Texture2D {
+ public:
+  Texture2D(int width, int height, std::string name = "");
+
+  // Reads a PNG (or any format stb_image knows). A missing or bad file gives one log line and
+  // nullptr.
+  static std::unique_ptr<Texture2D> Load(const std::string& path, Log& log);
+  // A single-colour texture.
+  static std::unique_ptr<Texture2D> Solid(Color color, int width = 4, int height = 4,
+                                          std::string name = "");
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  std::string name;
+
+  // Pixel access; x, y clamped to the picture.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color color);
+  std::vector<uint8_t>& pixels() { return pixels_; }
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Marks the pixels changed so that the renderer uploads them again.
+  void Apply() { ++version_; }
+  uint32_t version() const { return version_; }
+
+ private:
+  int width_, height_;
+  std::vector<uint8_t> pixels_;
+  uint32_t version_ = 1;
+};
+
+// A region of a texture drawn by the interface (pixel rectangle, row 0 at the bottom).
+struct Sprite {
+  std::string name;
+  const Texture2D* texture = nullptr;
+  Rect rect;  // in texture pixels; an empty rect means the whole texture
+};
