@@ -41,3 +41,26 @@ class OverlaySource {
   virtual ~OverlaySource() = default;
   virtual void DrawOverlay(Overlay2D& overlay) = 0;
 };
+
+// The overlay sources of a world, in registration order; the renderer draws them after the
+// cameras. Registering twice is harmless; sources remove themselves before they die.
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/Subsystem.h"
+
+class World;
+
+class OverlayList : public Subsystem {
+ public:
+  explicit OverlayList(World&) {}
+  void Add(OverlaySource* source) {
+    if (std::find(sources_.begin(), sources_.end(), source) == sources_.end())
+      sources_.push_back(source);
+  }
+  void Remove(OverlaySource* source) { std::erase(sources_, source); }
+  const std::vector<OverlaySource*>& sources() const { return sources_; }
+
+ private:
+  std::vector<OverlaySource*> sources_;
+};
