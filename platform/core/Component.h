@@ -48,6 +48,8 @@ class Component {
   // entered another's). The Collider reference is valid only during the call.
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
+  // The app went to the background (true) or came back (false).
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
   // The methods this class answers to by name; none by default.
   virtual const MethodTable& Methods() const;

@@ -306,6 +306,11 @@ void World::Frame(double realSeconds) {
   inFrame_ = false;
 }
 
+void World::BroadcastApplicationPause(bool paused) {
+  for (size_t i = 0; i < live_.size(); ++i)
+    if (Component* c = live_[i]) c->OnApplicationPause(paused);
+}
+
 void World::EndOfFrame() {
   while (!destroyQueue_.empty()) {
     std::vector<uint64_t> queue;

@@ -150,6 +150,8 @@ class World {
   // Runs one frame of `realSeconds` of real time.
   void Frame(double realSeconds);
   bool inFrame() const { return inFrame_; }
+  // Tells every enabled component that the app went to the background (true) or came back.
+  void BroadcastApplicationPause(bool paused);
   bool inFixedStep() const { return inFixedStep_; }
 
   // ---- used by Component and GameObject
