@@ -1,0 +1,107 @@
+#include "platform/app/App.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/app/GameContent.h"
+#include "platform/app/ScriptRunner.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+std::optional<Script> LoadScript(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read script " + path;
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Script::Parse(text.str(), path, error);
+}
+
+// The hooks the script runner gets from the engine layers linked into this build.
+ScriptHooks MakeHooks(World& /*world*/) {
+  return {};
+}
+
+void OpenDataFolder(World& world, const AppOptions& options) {
+  std::string data = options.DataFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(data, ec);
+  if (ec) world.log.Error("cannot create the data folder " + data + ": " + ec.message());
+  world.application.dataPath = data;
+  std::string prefs = options.prefsPath.empty() ? data + "/prefs.db" : options.prefsPath;
+  world.Install(std::make_unique<Prefs>(world, prefs));
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
+  std::string error;
+  std::optional<AppOptions> parsed = AppOptions::Parse(argc, argv, error);
+  if (!parsed) {
+    std::fprintf(stderr, "whale: %s\n%s", error.c_str(), AppOptions::Usage());
+    return 2;
+  }
+  const AppOptions& options = *parsed;
+  if (options.help) {
+    std::fputs(AppOptions::Usage(), stdout);
+    return 0;
+  }
+
+  std::optional<Script> script;
+  if (!options.scriptPath.empty()) {
+    script = LoadScript(options.scriptPath, error);
+    if (!script) {
+      std::fprintf(stderr, "whale: %s\n", error.c_str());
+      return 2;
+    }
+  }
+
+  World world(options.seed);
+  world.Get<Input>();  // first, so that input is read before anything else in a frame
+  OpenDataFolder(world, options);
+  world.application.isHeadless = true;
+  if (!options.headless)
+    world.log.Info("this build has no window yet: running headless (use --headless to say so)");
+  content->Register(world);
+
+  std::unique_ptr<ScriptRunner> runner;
+  if (script) {
+    runner = std::make_unique<ScriptRunner>(world, *content, MakeHooks(world), std::move(*script));
+    if (std::string why = runner->Unsupported(); !why.empty()) {
+      std::fprintf(stderr, "whale: %s\n", why.c_str());
+      return 2;
+    }
+  }
+
+  std::string first = options.scene.empty() ? content->firstScene() : options.scene;
+  if (!world.HasScene(first)) {
+    std::fprintf(stderr, "whale: no scene named '%s'\n", first.c_str());
+    return 2;
+  }
+  world.LoadSceneNow(first);
+
+  // Without a script a headless run keeps the game's own pace; with one it runs flat out.
+  auto next = std::chrono::steady_clock::now();
+  for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+    if (runner && !runner->Tick()) break;
+    if (world.application.quitRequested) break;
+    world.Frame(kFrameSeconds);
+    if (!runner) {
+      next += std::chrono::microseconds(16667);
+      std::this_thread::sleep_until(next);
+    }
+  }
+  if (runner) return runner->failures() > 0 ? 1 : 0;
+  return 0;
+}

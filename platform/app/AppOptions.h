@@ -1,0 +1,26 @@
+// The command line of the game binary:
+//   whale [--headless] [--prefs PATH] [--data DIR] [--script FILE] [--seed N]
+//         [--window WxH] [--fullscreen] [--frames N] [--scene NAME]
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct AppOptions {
+  bool headless = false;
+  std::string prefsPath;  // empty: <data folder>/prefs.db
+  std::string dataDir;    // empty: $XDG_DATA_HOME/whale or ~/.local/share/whale
+  std::string scriptPath;
+  unsigned long long seed = 1;
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  int frames = -1;    // stop after this many frames; -1 runs until quit
+  std::string scene;  // start here instead of the boot scene
+  bool help = false;
+
+  // Parses argv; on a bad argument returns nothing and fills `error`.
+  static std::optional<AppOptions> Parse(int argc, char** argv, std::string& error);
+  static const char* Usage();
+  // The data folder these options name (not created).
+  std::string DataFolder() const;
+};
