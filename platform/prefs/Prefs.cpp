@@ -1,0 +1,130 @@
+#include "platform/prefs/Prefs.h"
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/World.h"
+#include "platform/prefs/PrefsDatabase.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kInMemory = ", so settings are kept in memory for this run";
+
+// "a, b, c" of the first few keys, so that one log line stays readable.
+std::string KeyList(const std::vector<std::string>& keys) {
+  constexpr size_t kShown = 5;
+  std::string out;
+  for (size_t i = 0; i < keys.size() && i < kShown; ++i)
+    out += (i ? ", \"" : "\"") + keys[i] + "\"";
+  if (keys.size() > kShown) out += ", ...";
+  return out;
+}
+
+}  // namespace
+
+Prefs::Prefs(World& world) : log_(world.log) {}
+
+Prefs::Prefs(World& world, const std::string& path) : log_(world.log), path_(path) {
+  if (path_.empty()) {
+    log_.Error(std::string("Stored settings: no file was named") + kInMemory);
+    return;
+  }
+  Open();
+}
+
+Prefs::~Prefs() = default;
+
+int Prefs::GetInt(const std::string& key, int defaultValue) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? defaultValue : it->second;
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+  values_[key] = value;
+  if (!database_) return;
+  std::string error;
+  if (database_->Write(key, value, error)) {
+    writeFailing_ = false;
+    return;
+  }
+  if (!writeFailing_)
+    log_.Error("Stored settings: cannot save \"" + key + "\" to \"" + path_ + "\" (" + error +
+               "); the value is kept for this run only");
+  writeFailing_ = true;
+}
+
+bool Prefs::HasKey(const std::string& key) const {
+  return values_.count(key) != 0;
+}
+
+void Prefs::Open() {
+  std::error_code ec;
+  fs::path parent = fs::path(path_).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
+  if (ec) {
+    log_.Error("Stored settings: cannot make the folder \"" + parent.string() + "\" (" +
+               ec.message() + ")" + kInMemory);
+    return;
+  }
+
+  PrefsDatabase::Contents contents;
+  PrefsDatabase::Error error;
+  database_ = PrefsDatabase::Open(path_, contents, error);
+  if (!database_) {
+    std::string what = "Stored settings: \"" + path_ + "\" cannot be used (" + error.text + ")";
+    if (!error.fileAtFault) {
+      log_.Error(what + "; the file is left as it is" + kInMemory);
+      return;
+    }
+    if (!fs::exists(fs::symlink_status(path_, ec))) {
+      log_.Error(what + kInMemory);
+      return;
+    }
+    std::string aside, moveError;
+    if (!MoveAside(aside, moveError)) {
+      log_.Error(what + "; it cannot be moved aside (" + moveError + ")" + kInMemory);
+      return;
+    }
+    database_ = PrefsDatabase::Open(path_, contents, error);
+    if (!database_) {
+      log_.Error(what + "; moved it to \"" + aside + "\", but a new file cannot be made there (" +
+                 error.text + ")" + kInMemory);
+      return;
+    }
+    log_.Error(what + "; moved it to \"" + aside + "\" and starting from defaults");
+  }
+
+  values_ = std::move(contents.values);
+  if (contents.skippedKeys.empty() && contents.clampedKeys.empty()) return;
+  std::string fixes;
+  if (!contents.skippedKeys.empty())
+    fixes += "skipped " + std::to_string(contents.skippedKeys.size()) +
+             " values that are not integers (" + KeyList(contents.skippedKeys) + ")";
+  if (!contents.clampedKeys.empty())
+    fixes += std::string(fixes.empty() ? "" : " and ") + "clamped " +
+             std::to_string(contents.clampedKeys.size()) + " values to the int range (" +
+             KeyList(contents.clampedKeys) + ")";
+  log_.Error("Stored settings: in \"" + path_ + "\", " + fixes);
+}
+
+bool Prefs::MoveAside(std::string& aside, std::string& error) const {
+  std::error_code ec;
+  const std::string base = path_ + ".corrupt-" + std::to_string(std::time(nullptr));
+  aside = base;
+  // Never overwrite an earlier bad file moved aside in the same second.
+  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n)
+    aside = base + "-" + std::to_string(n);
+  fs::rename(path_, aside, ec);
+  if (ec) {
+    error = ec.message();
+    return false;
+  }
+  // A stale log or journal left beside the path would be replayed into the fresh file.
+  for (const char* companion : {"-wal", "-shm", "-journal"})
+    if (fs::exists(fs::symlink_status(path_ + companion, ec)))
+      fs::rename(path_ + companion, aside + companion, ec);
+  return true;
+}

@@ -1,0 +1,71 @@
+// Stored settings: the game's persistent key/value store of 32-bit ints (coins, unlocked
+// levels, bought whales, the sound and music switches, a few counters).
+//
+// What it promises:
+// - Reads are answered from a copy in memory, loaded when the store opens; a key that was never
+//   written reads as the default the caller names (0 when it names none).
+// - Every SetInt is committed to the SQLite file before it returns, so the value survives the
+//   process being killed right afterwards (WAL journal with synchronous=NORMAL: only an OS crash
+//   or power loss can lose the last writes; where WAL is unavailable, a rollback journal with
+//   synchronous=FULL).
+// - A file that is not a database, fails its integrity check, cannot be opened or written, or
+//   holds a table of another shape (a folder in its place too) is renamed aside to
+//   "<name>.corrupt-<unix time>" (with its -wal, -shm and -journal companions), one error line
+//   says so and where it went, and the store starts from defaults on a fresh file at the same
+//   path. An empty file is a valid empty store and is kept. A file that another process holds
+//   locked, or that the disk cannot serve right now (I/O error, disk full), is left alone.
+//   Whenever no usable file results, the run keeps its settings in memory and says so in that
+//   same one line. Nothing bad on disk ever crashes the game or is deleted.
+// - Rows whose value is not an integer are skipped; integers outside the int range are clamped
+//   to it (a hand-edited huge coin balance stays huge); one error line lists both.
+// - A write that fails keeps the new value in memory for the rest of the run and logs once
+//   until a write succeeds again.
+// Keys are any byte strings, always bound as SQL parameters. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Subsystem.h"
+
+class Log;
+class PrefsDatabase;
+class World;
+
+class Prefs : public Subsystem {
+ public:
+  // A store that lives in memory only (what world.Get<Prefs>() makes when the app installed
+  // none).
+  explicit Prefs(World& world);
+  // Opens the settings file at `path`, creating it and its parent folders when missing; bad
+  // files are handled as the header says. An empty path gives an in-memory store.
+  Prefs(World& world, const std::string& path);
+  ~Prefs() override;
+  Prefs(const Prefs&) = delete;
+  Prefs& operator=(const Prefs&) = delete;
+
+  // The stored value of `key`, or `defaultValue` when it was never written. No disk access.
+  int GetInt(const std::string& key, int defaultValue) const;
+  int GetInt(const std::string& key) const { return GetInt(key, 0); }
+  // Stores `value` under `key` and commits it to the file before returning.
+  void SetInt(const std::string& key, int value);
+  // True when `key` holds a value (for automation and tests; the game itself never asks).
+  bool HasKey(const std::string& key) const;
+
+  // The file asked for ("" for an in-memory store), even when the run fell back to memory.
+  const std::string& path() const { return path_; }
+  // True while values are being written to the file.
+  bool persistent() const { return database_ != nullptr; }
+
+ private:
+  void Open();
+  // Renames the bad file (and its companions) aside; false with `error` when it cannot.
+  bool MoveAside(std::string& aside, std::string& error) const;
+
+  Log& log_;
+  std::string path_;
+  std::unique_ptr<PrefsDatabase> database_;
+  std::unordered_map<std::string, int> values_;
+  bool writeFailing_ = false;
+};
