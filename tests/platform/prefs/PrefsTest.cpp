@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Runs `sql` on the file through a connection of its own, as another program would.
+void RawExec(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+  std::string text = message ? message : "";
+  sqlite3_free(message);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << text;
+}
+
+struct PrefsTest : ::testing::Test {
+  std::unique_ptr<World> world = std::make_unique<World>();
+  fs::path dir;
+  std::string file;
+
+  void SetUp() override {
+    world->log.echo = false;
+    std::string pattern = ::testing::TempDir() + "prefs-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    file = (dir / "prefs.db").string();
+  }
+  void TearDown() override {
+    world.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  std::unique_ptr<Prefs> Open(const std::string& path) {
+    return std::make_unique<Prefs>(*world, path);
+  }
+  std::vector<std::string> Errors() const {
+    std::vector<std::string> out;
+    for (const Log::Line& l : world->log.lines())
+      if (l.level == Log::Level::Error) out.push_back(l.text);
+    return out;
+  }
+  // The bad files moved aside from `path`, without their -wal/-shm companions.
+  std::vector<fs::path> MovedAside(const std::string& path) const {
+    std::vector<fs::path> out;
+    const std::string prefix = fs::path(path).filename().string() + ".corrupt-";
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+      std::string name = entry.path().filename().string();
+      if (name.rfind(prefix, 0) == 0 && !name.ends_with("-wal") && !name.ends_with("-shm"))
+        out.push_back(entry.path());
+    }
+    return out;
+  }
+  // A real settings file of 500 rows ("Coins" = 42 among them), several pages long.
+  void MakeFullDatabase() {
+    RawExec(file,
+            "PRAGMA journal_mode=DELETE;"
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER);"
+            "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 500)"
+            "  INSERT INTO prefs SELECT 'key number ' || x, x FROM n;"
+            "INSERT INTO prefs VALUES ('Coins', 42);");
+  }
+};
+
+TEST_F(PrefsTest, InMemoryStoreGivesDefaultsAndKeepsWhatIsWritten) {
+  Prefs& prefs = world->Get<Prefs>();
+  EXPECT_FALSE(prefs.persistent());
+  EXPECT_EQ(prefs.path(), "");
+  EXPECT_EQ(prefs.GetInt("Coins"), 0);
+  EXPECT_EQ(prefs.GetInt("Unlocked Levels", 1), 1);
+  EXPECT_FALSE(prefs.HasKey("Coins"));
+
+  prefs.SetInt("Coins", 250);
+  prefs.SetInt("Coins", 300);
+  prefs.SetInt("Sfx", 0);  // a stored 0 is not the same as no value
+  EXPECT_EQ(prefs.GetInt("Coins", 7), 300);
+  EXPECT_TRUE(prefs.HasKey("Sfx"));
+  EXPECT_EQ(prefs.GetInt("Sfx", 1), 0);
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PrefsTest, FileStoreCreatesItsFolderAndReadsEverythingBackAfterReopening) {
+  const std::string nested = (dir / "user" / "data" / "prefs.db").string();
+  {
+    auto prefs = Open(nested);
+    EXPECT_TRUE(prefs->persistent());
+    EXPECT_EQ(prefs->path(), nested);
+    EXPECT_EQ(prefs->GetInt("Unlocked Levels", 1), 1);
+    prefs->SetInt("Unlocked Levels", 4);
+    prefs->SetInt("Unlocked Levels", 7);
+    prefs->SetInt("Max", INT_MAX);
+    prefs->SetInt("Min", INT_MIN);
+    prefs->SetInt("Zero", 0);
+  }
+  auto prefs = Open(nested);
+  EXPECT_TRUE(prefs->persistent());
+  EXPECT_EQ(prefs->GetInt("Unlocked Levels", 1), 7);
+  EXPECT_EQ(prefs->GetInt("Max"), INT_MAX);
+  EXPECT_EQ(prefs->GetInt("Min"), INT_MIN);
+  EXPECT_EQ(prefs->GetInt("Zero", 5), 0);
+  EXPECT_FALSE(prefs->HasKey("Coins"));
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PrefsTest, ValueSurvivesAProcessKilledRightAfterSetIntReturns) {
+  pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    World childWorld;
+    childWorld.log.echo = false;
+    Prefs prefs(childWorld, file);
+    for (int i = 1; i <= 20; ++i) prefs.SetInt("Coins", i * 10);
+    prefs.SetInt("Whale", 2);
+    kill(getpid(), SIGKILL);
+    _exit(0);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+  auto prefs = Open(file);
+  EXPECT_EQ(prefs->GetInt("Coins"), 200);
+  EXPECT_EQ(prefs->GetInt("Whale"), 2);
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PrefsTest, BadFileIsMovedAsideWithOneLogLineAndAFreshStoreStartsFromDefaults) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  };
+  const std::vector<Case> cases = {
+      {"garbage bytes",
+       [&] {
+         std::string bytes;
+         for (int i = 0; i < 3000; ++i) bytes += static_cast<char>((i * 7919) % 251);
+         WriteFile(file, bytes);
+       }},
+      {"truncated database",
+       [&] {
+         MakeFullDatabase();
+         fs::resize_file(file, 6000);
+       }},
+      {"page scribbled over (fails the integrity check)",
+       [&] {
+         MakeFullDatabase();
+         std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(4096 * 4);
+         for (int i = 0; i < 50; ++i) f << "garbage!";
+       }},
+      {"folder in place of the file",
+       [&] {
+         fs::create_directory(file);
+         WriteFile(fs::path(file) / "keep.txt", "keep me");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    world->log.Clear();
+    c.make();
+    const bool folder = fs::is_directory(file);
+    const std::string original = folder ? "" : ReadFile(file);
+
+    {
+      auto prefs = Open(file);
+      EXPECT_TRUE(prefs->persistent());
+      EXPECT_EQ(prefs->GetInt("Coins", -1), -1);
+      prefs->SetInt("Coins", 5);
+    }
+    auto errors = Errors();
+    auto aside = MovedAside(file);
+    ASSERT_EQ(errors.size(), 1u);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(file), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(aside[0].string()), std::string::npos) << errors[0];
+    if (folder)
+      EXPECT_EQ(ReadFile(aside[0] / "keep.txt"), "keep me");
+    else
+      EXPECT_EQ(ReadFile(aside[0]), original);
+
+    auto reopened = Open(file);
+    EXPECT_EQ(reopened->GetInt("Coins"), 5);
+    EXPECT_EQ(Errors().size(), 1u);
+  }
+}
+
+TEST_F(PrefsTest, TwoBadFilesInARowAreBothKept) {
+  WriteFile(file, "not a database, first");
+  Open(file).reset();
+  WriteFile(file, "not a database, second");
+  Open(file).reset();
+  auto aside = MovedAside(file);
+  ASSERT_EQ(aside.size(), 2u);
+  EXPECT_NE(ReadFile(aside[0]), ReadFile(aside[1]));
+  EXPECT_EQ(Errors().size(), 2u);
+}
+
+// An empty file is a valid empty database to SQLite: it becomes the store as it stands.
+TEST_F(PrefsTest, ZeroLengthFileBecomesAnEmptyStoreWithoutComplaint) {
+  WriteFile(file, "");
+  {
+    auto prefs = Open(file);
+    EXPECT_TRUE(prefs->persistent());
+    EXPECT_EQ(prefs->GetInt("Mfx", 0), 0);
+    prefs->SetInt("Mfx", 1);
+  }
+  EXPECT_EQ(Open(file)->GetInt("Mfx"), 1);
+  EXPECT_TRUE(MovedAside(file).empty());
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PrefsTest, RowsThatAreNotIntsAreSkippedAndHugeIntsClampedWithOneLine) {
+  RawExec(file,
+          "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER);"
+          "INSERT INTO prefs VALUES ('Coins', 5), ('Text', 'abc'), ('Real', 2.5),"
+          "  ('Blob', x'00'), ('Nothing', NULL), (NULL, 3),"
+          "  ('Huge', 1099511627776), ('Tiny', -1099511627776);");
+  {
+    auto prefs = Open(file);
+    EXPECT_EQ(prefs->GetInt("Coins"), 5);
+    for (const char* key : {"Text", "Real", "Blob", "Nothing"}) EXPECT_FALSE(prefs->HasKey(key));
+    EXPECT_EQ(prefs->GetInt("Huge"), INT_MAX);
+    EXPECT_EQ(prefs->GetInt("Tiny"), INT_MIN);
+    prefs->SetInt("Text", 3);  // a good write replaces the bad row
+  }
+  auto errors = Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"Text\""), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("\"Huge\""), std::string::npos) << errors[0];
+  EXPECT_TRUE(MovedAside(file).empty());
+
+  world->log.Clear();
+  auto prefs = Open(file);
+  EXPECT_EQ(prefs->GetInt("Text"), 3);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Errors()[0].find("\"Text\""), std::string::npos) << Errors()[0];
+}
+
+TEST_F(PrefsTest, KeysAreStoredLiterallyWhateverTheyContain) {
+  const std::vector<std::string> keys = {
+      "Whale Unlocked1",
+      "Whale Unlocked1'",
+      "x'); DROP TABLE prefs; --",
+      "\" OR 1=1 --",
+      "%s%n?1:key",
+      "",
+      std::string("nul\0inside", 10),
+      "Ünïcødé 鲸",
+  };
+  {
+    auto prefs = Open(file);
+    for (size_t i = 0; i < keys.size(); ++i) prefs->SetInt(keys[i], static_cast<int>(i) + 100);
+  }
+  auto prefs = Open(file);
+  for (size_t i = 0; i < keys.size(); ++i)
+    EXPECT_EQ(prefs->GetInt(keys[i], -1), static_cast<int>(i) + 100) << "key #" << i;
+  EXPECT_FALSE(prefs->HasKey("nul"));
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PrefsTest, FailedWriteKeepsTheValueInMemoryAndLogsOnce) {
+  auto prefs = Open(file);
+  prefs->SetInt("Coins", 10);
+  RawExec(file, "DROP TABLE prefs;");  // the file goes bad under the running game
+  prefs->SetInt("Coins", 20);
+  prefs->SetInt("Coins", 30);
+  prefs->SetInt("Whale", 1);
+  EXPECT_EQ(prefs->GetInt("Coins"), 30);
+  EXPECT_EQ(prefs->GetInt("Whale"), 1);
+  EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(PrefsTest, NoFileCanBeMadeSoTheRunKeepsSettingsInMemory) {
+  WriteFile(dir / "plain", "a file where a folder should be");
+  const std::string path = (dir / "plain" / "prefs.db").string();
+  auto prefs = Open(path);
+  EXPECT_FALSE(prefs->persistent());
+  EXPECT_EQ(prefs->path(), path);
+  prefs->SetInt("Coins", 12);
+  EXPECT_EQ(prefs->GetInt("Coins"), 12);
+  EXPECT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(ReadFile(dir / "plain"), "a file where a folder should be");
+}
+
+// A file held by another process is healthy: it must not be moved aside.
+TEST_F(PrefsTest, FileLockedByAnotherProcessIsLeftAlone) {
+  { Open(file)->SetInt("Coins", 77); }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+
+  auto prefs = Open(file);
+  EXPECT_FALSE(prefs->persistent());
+  EXPECT_EQ(Errors().size(), 1u);
+  EXPECT_TRUE(MovedAside(file).empty());
+  sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  prefs.reset();
+
+  EXPECT_EQ(Open(file)->GetInt("Coins"), 77);
+}
+
+}  // namespace
