@@ -16,14 +16,14 @@
 #include <exception>
 #include <utility>
 
-class World;
+#include "platform/core/Time.h"
 
 class Coroutine {
  public:
   enum class WaitKind { None, Scaled, Unscaled, Frame };
 
   struct promise_type {
-    World* world = nullptr;
+    const Time* time = nullptr;  // the owning world's clock, set when the sequence starts
     WaitKind wait = WaitKind::None;
     double wakeAt = 0;     // scaled or unscaled time at which the wait is over
     int suspendFrame = 0;  // frame in which the wait began
@@ -62,8 +62,14 @@ class Coroutine {
 };
 
 namespace coroutine_detail {
-void Suspend(Coroutine::Handle h, Coroutine::WaitKind kind, double seconds);
+inline void Suspend(Coroutine::Handle h, Coroutine::WaitKind kind, double seconds) {
+  auto& p = h.promise();
+  p.wait = kind;
+  p.suspendFrame = p.time->frameCount;
+  if (kind == Coroutine::WaitKind::Scaled) p.wakeAt = p.time->time + seconds;
+  if (kind == Coroutine::WaitKind::Unscaled) p.wakeAt = p.time->unscaledTime + seconds;
 }
+}  // namespace coroutine_detail
 
 // Waits `seconds` of scaled game time (slowed by the global time scale).
 struct WaitForSeconds {

@@ -7,12 +7,6 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-namespace coroutine_detail {
-void Suspend(Coroutine::Handle h, Coroutine::WaitKind kind, double seconds) {
-  h.promise().world->SuspendCoroutine(h, kind, seconds);
-}
-}  // namespace coroutine_detail
-
 World::World(uint64_t seed) : random(seed) {}
 
 World::~World() {
@@ -371,14 +365,6 @@ void World::DestroyNow(GameObject& object) {
 
 // ---------------------------------------------------------------- timed sequences
 
-void World::SuspendCoroutine(Coroutine::Handle h, Coroutine::WaitKind kind, double seconds) {
-  auto& p = h.promise();
-  p.wait = kind;
-  p.suspendFrame = time.frameCount;
-  if (kind == Coroutine::WaitKind::Scaled) p.wakeAt = time.time + seconds;
-  if (kind == Coroutine::WaitKind::Unscaled) p.wakeAt = time.unscaledTime + seconds;
-}
-
 CoroutineId World::StartCoroutine(Component& owner, Coroutine routine) {
   Coroutine::Handle h = routine.Release();
   if (!h) return 0;
@@ -387,26 +373,21 @@ CoroutineId World::StartCoroutine(Component& owner, Coroutine routine) {
     h.destroy();
     return 0;
   }
-  h.promise().world = this;
+  h.promise().time = &time;
   CoroutineId id = nextCoroutineId_++;
-  coroutines_.push_back({h, &owner, id, false});
+  coroutines_.push_back({h, &owner, id, false, false});
   ++owner.coroutines_;
   ResumeEntry(coroutines_.size() - 1);
   return id;
 }
 
-bool World::IsRunning(CoroutineId id) const {
-  return std::find(runningStack_.begin(), runningStack_.end(), id) != runningStack_.end();
-}
-
 void World::ResumeEntry(size_t index) {
   Coroutine::Handle h = coroutines_[index].handle;
-  CoroutineId id = coroutines_[index].id;
-  runningStack_.push_back(id);
+  coroutines_[index].running = true;
   h.resume();
-  runningStack_.pop_back();
   // Entries are only appended while sequences run, so the index still names this one.
   CoroutineEntry& e = coroutines_[index];
+  e.running = false;
   if (e.handle && (h.done() || e.stopped)) FinishEntry(e);
 }
 
@@ -414,6 +395,7 @@ void World::FinishEntry(CoroutineEntry& e) {
   if (e.handle) {
     e.handle.destroy();
     --e.owner->coroutines_;
+    ++finishedCoroutines_;
   }
   e.handle = {};
   e.stopped = true;
@@ -423,7 +405,7 @@ void World::StopCoroutine(CoroutineId id) {
   for (CoroutineEntry& e : coroutines_) {
     if (e.id != id || !e.handle) continue;
     e.stopped = true;
-    if (!IsRunning(id)) FinishEntry(e);
+    if (!e.running) FinishEntry(e);
   }
 }
 
@@ -432,7 +414,7 @@ void World::StopCoroutines(Component& owner) {
   for (CoroutineEntry& e : coroutines_) {
     if (e.owner != &owner || !e.handle) continue;
     e.stopped = true;
-    if (!IsRunning(e.id)) FinishEntry(e);
+    if (!e.running) FinishEntry(e);
   }
 }
 
@@ -457,9 +439,12 @@ void World::RunSequences() {
         (p.wait == Coroutine::WaitKind::Unscaled && time.unscaledTime + kTimeSlack >= p.wakeAt);
     if (ready) ResumeEntry(i);
   }
-  coroutines_.erase(std::remove_if(coroutines_.begin(), coroutines_.end(),
-                                   [](const CoroutineEntry& e) { return !e.handle; }),
-                    coroutines_.end());
+  if (finishedCoroutines_ > 0) {
+    coroutines_.erase(std::remove_if(coroutines_.begin(), coroutines_.end(),
+                                     [](const CoroutineEntry& e) { return !e.handle; }),
+                      coroutines_.end());
+    finishedCoroutines_ = 0;
+  }
 
   size_t m = invokes_.size();
   for (size_t i = 0; i < m; ++i) {

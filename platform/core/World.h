@@ -167,7 +167,6 @@ class World {
   void ParentChanged(GameObject& object, GameObject* newParent);
   // Moves the owning pointer of `object` from its current place to `newParent` (or the roots).
   void Reparent(GameObject& object, GameObject* newParent);
-  void SuspendCoroutine(Coroutine::Handle h, Coroutine::WaitKind kind, double seconds);
   size_t coroutineCount() const;
 
  private:
@@ -176,6 +175,7 @@ class World {
     Component* owner;
     CoroutineId id;
     bool stopped;
+    bool running;  // inside resume(): a stop only marks it, the frame goes after it returns
   };
   struct PendingInvoke {
     Component* owner;
@@ -204,7 +204,6 @@ class World {
   void CompactLive();
   void ResumeEntry(size_t index);
   void FinishEntry(CoroutineEntry& e);
-  bool IsRunning(CoroutineId id) const;
   template <class F>
   void ForEachLive(F&& f);
 
@@ -217,8 +216,8 @@ class World {
   std::vector<Component*> pendingStart_;
 
   std::vector<CoroutineEntry> coroutines_;
-  std::vector<CoroutineId> runningStack_;
   CoroutineId nextCoroutineId_ = 1;
+  size_t finishedCoroutines_ = 0;  // entries waiting to be removed
   std::vector<PendingInvoke> invokes_;
   std::vector<PendingDestroy> delayedDestroys_;
   std::vector<uint64_t> destroyQueue_;
