@@ -1,0 +1,182 @@
+#include "assets/SoundSynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace SoundSynth {
+namespace {
+
+constexpr float kTau = 6.28318530718f;
+
+// Deterministic white noise in [-1, 1].
+class Noise {
+ public:
+  explicit Noise(uint32_t seed) : state_(seed * 2654435761u + 1) {}
+  float Next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return static_cast<float>(state_) / 2147483648.0f - 1.0f;
+  }
+
+ private:
+  uint32_t state_;
+};
+
+// One-pole low-pass, cutoff in Hz.
+class LowPass {
+ public:
+  explicit LowPass(float cutoff) : a_(1.0f - std::exp(-kTau * cutoff / kSampleRate)) {}
+  float Step(float x) { return y_ += a_ * (x - y_); }
+
+ private:
+  float a_;
+  float y_ = 0;
+};
+
+std::vector<float> Buffer(float seconds) {
+  return std::vector<float>(static_cast<size_t>(seconds * kSampleRate), 0.0f);
+}
+
+float Envelope(float t, float attack, float decay) {
+  if (t < attack) return t / attack;
+  return std::exp(-(t - attack) / decay);
+}
+
+void Normalise(std::vector<float>& s, float peak) {
+  float m = 0;
+  for (float v : s) m = std::max(m, std::fabs(v));
+  if (m > 0)
+    for (float& v : s) v *= peak / m;
+}
+
+}  // namespace
+
+std::vector<float> Eat() {
+  auto s = Buffer(0.35f);
+  Noise noise(7);
+  LowPass lp(900);
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / kSampleRate;
+    float thumpFreq = 140.0f - 200.0f * t;
+    float thump = std::sin(kTau * thumpFreq * t) * Envelope(t, 0.005f, 0.06f);
+    float gurgle = lp.Step(noise.Next()) * Envelope(t, 0.01f, 0.09f) *
+                   (0.6f + 0.4f * std::sin(kTau * 38.0f * t));
+    s[i] = thump * 0.8f + gurgle * 2.5f;
+  }
+  Normalise(s, 0.8f);
+  return s;
+}
+
+std::vector<float> Coin() {
+  auto s = Buffer(0.45f);
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / kSampleRate;
+    float first = t < 0.08f ? std::sin(kTau * 1318.5f * t) * Envelope(t, 0.002f, 0.05f) : 0.0f;
+    float t2 = t - 0.07f;
+    float second = t2 > 0 ? (std::sin(kTau * 1975.5f * t2) + 0.3f * std::sin(kTau * 3951.0f * t2)) *
+                                Envelope(t2, 0.002f, 0.12f)
+                          : 0.0f;
+    s[i] = first * 0.6f + second * 0.7f;
+  }
+  Normalise(s, 0.7f);
+  return s;
+}
+
+std::vector<float> Barrel() {
+  auto s = Buffer(1.2f);
+  const float partials[] = {180.0f, 415.0f, 677.0f, 1012.0f, 1490.0f};
+  Noise noise(11);
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / kSampleRate;
+    float v = 0;
+    for (int k = 0; k < 5; ++k)
+      v += std::sin(kTau * partials[k] * t) * Envelope(t, 0.001f, 0.5f / (1 + k * 0.6f)) /
+           (1 + k * 0.5f);
+    v += noise.Next() * Envelope(t, 0.001f, 0.02f) * 0.5f;
+    s[i] = v;
+  }
+  Normalise(s, 0.8f);
+  return s;
+}
+
+std::vector<float> Click() {
+  auto s = Buffer(0.06f);
+  Noise noise(3);
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / kSampleRate;
+    s[i] =
+        (std::sin(kTau * 2200.0f * t) * 0.6f + noise.Next() * 0.4f) * Envelope(t, 0.0005f, 0.008f);
+  }
+  Normalise(s, 0.6f);
+  return s;
+}
+
+std::vector<float> TypeTick() {
+  auto s = Buffer(0.035f);
+  Noise noise(5);
+  LowPass lp(3000);
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / kSampleRate;
+    s[i] = (lp.Step(noise.Next()) * 2.0f + std::sin(kTau * 3400.0f * t) * 0.3f) *
+           Envelope(t, 0.0003f, 0.006f);
+  }
+  Normalise(s, 0.45f);
+  return s;
+}
+
+std::vector<float> Whoosh(bool in) {
+  auto s = Buffer(0.4f);
+  Noise noise(in ? 17 : 19);
+  float y = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / kSampleRate;
+    float u = t / 0.4f;
+    float shape =
+        in ? std::sin(3.14159f * u) * (1 - u * 0.5f) : std::sin(3.14159f * u) * (0.5f + u * 0.5f);
+    // A sweeping band: the cutoff rises for "in" and falls for "out".
+    float cutoff = in ? 400 + 2400 * u : 2800 - 2400 * u;
+    float a = 1.0f - std::exp(-kTau * cutoff / kSampleRate);
+    y += a * (noise.Next() - y);
+    s[i] = y * shape;
+  }
+  Normalise(s, 0.5f);
+  return s;
+}
+
+std::vector<float> OceanAmbience(float seconds) {
+  auto s = Buffer(seconds);
+  const size_t n = s.size();
+  Noise noise(23);
+  LowPass deep(180), hiss(1400);
+  // Run the filters once over the loop first so that the loop's start continues its end.
+  for (size_t i = 0; i < n; ++i) {
+    float x = noise.Next();
+    deep.Step(x);
+    hiss.Step(x);
+  }
+  Noise bubbles(29);
+  for (size_t i = 0; i < n; ++i) {
+    float t = static_cast<float>(i) / kSampleRate;
+    float x = noise.Next();
+    // Swell periods divide the loop length so the loop closes smoothly.
+    float swell = 0.6f + 0.4f * std::sin(kTau * t * 2.0f / seconds);
+    s[i] = deep.Step(x) * 6.0f * swell + hiss.Step(x) * 0.35f;
+  }
+  // Bubbles: short rising chirps at scattered times.
+  for (int b = 0; b < static_cast<int>(seconds * 3); ++b) {
+    float start = (bubbles.Next() * 0.5f + 0.5f) * (seconds - 0.1f);
+    float freq = 500.0f + (bubbles.Next() * 0.5f + 0.5f) * 900.0f;
+    size_t first = static_cast<size_t>(start * kSampleRate);
+    for (size_t i = 0; i < static_cast<size_t>(0.06f * kSampleRate) && first + i < n; ++i) {
+      float t = static_cast<float>(i) / kSampleRate;
+      s[first + i] +=
+          std::sin(kTau * (freq + 6000.0f * t) * t) * Envelope(t, 0.004f, 0.015f) * 0.25f;
+    }
+  }
+  Normalise(s, 0.5f);
+  return s;
+}
+
+}  // namespace SoundSynth

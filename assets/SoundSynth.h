@@ -1,0 +1,28 @@
+// The game's sounds, synthesised from a few oscillators and filtered noise so that nothing has
+// to be recorded or downloaded. Every function returns mono float samples in [-1, 1] at
+// kSampleRate; the same call always gives the same samples.
+#pragma once
+
+#include <vector>
+
+namespace SoundSynth {
+
+inline constexpr int kSampleRate = 22050;
+
+// A wet chomp: a low thump under a short burst of bubbly noise.
+std::vector<float> Eat();
+// A bright two-note coin ping.
+std::vector<float> Coin();
+// A hollow metal clang for the oil barrel.
+std::vector<float> Barrel();
+// A short interface click.
+std::vector<float> Click();
+// The typewriter's tick, one per character.
+std::vector<float> TypeTick();
+// Dialog whoosh in and out.
+std::vector<float> Whoosh(bool in);
+// Several seconds of underwater ambience that loops without a seam: a low swell, hiss and
+// scattered bubbles.
+std::vector<float> OceanAmbience(float seconds = 8.0f);
+
+}  // namespace SoundSynth
