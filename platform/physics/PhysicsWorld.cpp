@@ -1,0 +1,635 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsShapes.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace {
+
+btVector3 ToBt(Vector3 v) {
+  return {v.x, v.y, v.z};
+}
+Vector3 FromBt(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBt(Quaternion q) {
+  return {q.x, q.y, q.z, q.w};
+}
+Quaternion FromBt(const btQuaternion& q) {
+  return {q.x(), q.y(), q.z(), q.w()};
+}
+bool Same(Quaternion a, Quaternion b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+// What a btCollisionObject's user pointer points at.
+enum ObjectKind { kBodyObject = 1, kColliderObject = 2 };
+// Trigger objects sit in a broadphase group of their own with an empty mask: the dynamics step
+// never pairs them with anything; the trigger pass queries them itself.
+constexpr int kTriggerGroup = 1 << 6;
+
+// Per-step velocity factor 1 / (1 + drag * dt) as Bullet's damping, which scales by (1 - d)^dt.
+btScalar DampingFor(float drag, float dt) {
+  if (drag <= 0) return 0;
+  return static_cast<btScalar>(1.0 - std::pow(1.0 / (1.0 + drag * dt), 1.0 / dt));
+}
+
+bool DestroyPending(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o->destroyPending()) return true;
+  return false;
+}
+
+}  // namespace
+
+struct BodyRecord;
+
+struct ColliderRecord {
+  Collider* collider = nullptr;
+  uint64_t id = 0;
+  BodyRecord* owner = nullptr;  // nullptr: a static collider
+  std::unique_ptr<BuiltShape> built;
+  ShapeParams params;
+  // Static solids and all triggers have a collision object of their own.
+  std::unique_ptr<btCollisionObject> object;
+  bool objectIsTrigger = false;
+  Vector3 posedPosition;
+  Quaternion posedRotation;
+};
+
+// The pose of one solid collider in its body's frame, and its shape: the compound is rebuilt
+// when any of these change.
+struct ChildKey {
+  uint64_t id;
+  ShapeParams params;
+  Vector3 position;
+  Quaternion rotation;
+  bool operator==(const ChildKey& o) const {
+    return id == o.id && params == o.params && position == o.position && Same(rotation, o.rotation);
+  }
+};
+
+struct BodyRecord {
+  Rigidbody* rb = nullptr;
+  uint64_t id = 0;
+  std::vector<ColliderRecord*> members;  // colliders that belong to this body, by id
+  std::unique_ptr<btCompoundShape> compound;
+  btEmptyShape empty;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ChildKey> layout;
+  bool layoutValid = false;
+  bool hasSolids = false;
+  bool kinematic = false;
+  float mass = 1;
+  Vector3 lastPosition;
+  Quaternion lastRotation;
+};
+
+struct PhysicsWorld::Impl {
+  World& world;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+  Vector3 gravity{0, -9.81f, 0};
+
+  uint64_t nextId = 1;
+  std::map<uint64_t, std::unique_ptr<BodyRecord>> bodies;  // by id: a fixed order for Bullet
+  std::unordered_map<Rigidbody*, BodyRecord*> bodyOf;
+  std::map<uint64_t, std::unique_ptr<ColliderRecord>> colliders;
+  std::unordered_map<Collider*, ColliderRecord*> colliderOf;
+  bool ownersDirty = false;
+
+  using Pair = std::pair<uint64_t, uint64_t>;  // collider ids, smaller first
+  std::set<Pair> pairs;
+
+  explicit Impl(World& w) : world(w) {
+    dynamics.setGravity(ToBt(gravity));
+    // Static colliders are re-posed by hand when their transform moved.
+    dynamics.setForceUpdateAllAabbs(false);
+  }
+
+  ~Impl() {
+    for (auto& [id, c] : colliders) RemoveObject(*c);
+    for (auto& [id, b] : bodies)
+      if (b->body->isInWorld()) dynamics.removeRigidBody(b->body.get());
+  }
+
+  // ------------------------------------------------------------ registration
+
+  void Add(Rigidbody& rb) {
+    if (bodyOf.count(&rb)) return;
+    auto rec = std::make_unique<BodyRecord>();
+    rec->rb = &rb;
+    rec->id = nextId++;
+    rec->kinematic = rb.isKinematic;
+    bodyOf[&rb] = rec.get();
+    BodyRecord& b = *rec;
+    bodies[rec->id] = std::move(rec);
+    CreateBody(b);
+    ownersDirty = true;
+  }
+
+  void Remove(Rigidbody& rb) {
+    auto it = bodyOf.find(&rb);
+    if (it == bodyOf.end()) return;
+    BodyRecord* b = it->second;
+    if (b->body->isInWorld()) dynamics.removeRigidBody(b->body.get());
+    for (ColliderRecord* c : b->members) c->owner = nullptr;
+    bodyOf.erase(it);
+    bodies.erase(b->id);
+    ownersDirty = true;
+  }
+
+  void Add(Collider& collider) {
+    if (colliderOf.count(&collider)) return;
+    auto rec = std::make_unique<ColliderRecord>();
+    rec->collider = &collider;
+    rec->id = nextId++;
+    colliderOf[&collider] = rec.get();
+    colliders[rec->id] = std::move(rec);
+    ownersDirty = true;
+  }
+
+  void Remove(Collider& collider) {
+    auto it = colliderOf.find(&collider);
+    if (it == colliderOf.end()) return;
+    ColliderRecord* c = it->second;
+    RemoveObject(*c);
+    if (BodyRecord* b = c->owner) {
+      // The compound may point at this shape: take the body out until it is rebuilt.
+      std::erase(b->members, c);
+      if (c->built && CompoundUses(*b, c->built->shape.get())) DropCompound(*b);
+    }
+    std::erase_if(pairs, [&](const Pair& p) { return p.first == c->id || p.second == c->id; });
+    colliderOf.erase(it);
+    colliders.erase(c->id);
+  }
+
+  // ------------------------------------------------------------ bodies
+
+  void CreateBody(BodyRecord& b) {
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &b.empty);
+    b.body = std::make_unique<btRigidBody>(info);
+    b.body->setUserPointer(&b);
+    b.body->setUserIndex(kBodyObject);
+    b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    Transform& t = b.rb->transform();
+    b.lastPosition = t.position();
+    b.lastRotation = t.rotation();
+    b.body->setWorldTransform(btTransform(ToBt(b.lastRotation), ToBt(b.lastPosition)));
+    b.body->setLinearVelocity(ToBt(b.rb->velocity_));
+    b.body->setAngularVelocity(ToBt(b.rb->angularVelocity_));
+    b.layoutValid = false;
+  }
+
+  void DropCompound(BodyRecord& b) {
+    if (b.body->isInWorld()) dynamics.removeRigidBody(b.body.get());
+    b.body->setCollisionShape(&b.empty);
+    b.compound.reset();
+    b.layoutValid = false;
+    b.hasSolids = false;
+  }
+
+  // The pose of collider `c`'s shape in its body's frame (position, rotation; no scale), from
+  // local transforms only, so that a turning body never looks like a changed layout.
+  static std::pair<Vector3, Quaternion> RelativePose(const ColliderRecord& c, const BodyRecord& b) {
+    Vector3 p = c.collider->kind() == Collider::Kind::Mesh ? Vector3::zero() : c.collider->center;
+    Quaternion r;
+    const GameObject* bodyObject = &b.rb->gameObject();
+    for (const GameObject* o = &c.collider->gameObject(); o && o != bodyObject; o = o->parent()) {
+      const Transform& t = o->transform();
+      p = t.localRotation * Vector3::Scale(t.localScale, p) + t.localPosition;
+      r = t.localRotation * r;
+    }
+    return {Vector3::Scale(bodyObject->transform().lossyScale(), p), r};
+  }
+
+  static bool CompoundUses(const BodyRecord& b, const btCollisionShape* shape) {
+    if (!b.compound) return false;
+    for (int i = 0; i < b.compound->getNumChildShapes(); ++i)
+      if (b.compound->getChildShape(i) == shape) return true;
+    return false;
+  }
+
+  void SyncBody(BodyRecord& b, float dt) {
+    Rigidbody& rb = *b.rb;
+    // Solid members make up the compound; triggers get objects of their own.
+    std::vector<ChildKey> layout;
+    std::vector<ColliderRecord*> solids;
+    for (ColliderRecord* c : b.members) {
+      if (c->collider->isTrigger) continue;
+      if (c->object) {
+        RemoveObject(*c);
+        c->object.reset();
+      }
+      ShapeParams params = ReadShapeParams(*c->collider, c->collider->transform().lossyScale());
+      auto [pos, rot] = RelativePose(*c, b);
+      layout.push_back({c->id, params, pos, rot});
+      solids.push_back(c);
+    }
+    bool massChanged = std::max(rb.mass, 1e-7f) != b.mass;
+    if (!b.layoutValid || layout != b.layout || rb.isKinematic != b.kinematic || massChanged)
+      Rebuild(b, layout, solids);
+
+    btRigidBody& body = *b.body;
+    Transform& t = rb.transform();
+    if (b.kinematic) {
+      btTransform pose(ToBt(t.rotation()), ToBt(t.position()));
+      body.setWorldTransform(pose);
+      body.setInterpolationWorldTransform(pose);
+      rb.velocity_ = rb.angularVelocity_ = Vector3::zero();
+      rb.velocityDirty_ = false;
+      ClearQueuedForces(rb);
+      return;
+    }
+    Vector3 g = rb.useGravity ? gravity : Vector3::zero();
+    body.setGravity(ToBt(g));
+    body.setDamping(DampingFor(rb.drag, dt), DampingFor(rb.angularDrag, dt));
+    btVector3 angularFactor(rb.freezeRotationX ? 0 : 1, rb.freezeRotationY ? 0 : 1,
+                            rb.freezeRotationZ ? 0 : 1);
+    body.setAngularFactor(angularFactor);
+
+    Vector3 position = t.position();
+    Quaternion rotation = t.rotation();
+    if (!(position == b.lastPosition) || !Same(rotation, b.lastRotation)) {
+      // The game moved the object: the body jumps there and keeps its velocity.
+      btTransform pose(ToBt(rotation), ToBt(position));
+      body.setWorldTransform(pose);
+      body.setInterpolationWorldTransform(pose);
+      body.updateInertiaTensor();
+      body.activate(true);
+      b.lastPosition = position;
+      b.lastRotation = rotation;
+    }
+    if (rb.velocityDirty_) {
+      body.setLinearVelocity(ToBt(rb.velocity_));
+      body.setAngularVelocity(ToBt(rb.angularVelocity_));
+      body.activate(true);
+      rb.velocityDirty_ = false;
+    }
+    if (rb.forcesQueued_) {
+      btVector3 v =
+          body.getLinearVelocity() + ToBt(rb.linearImpulse_) * body.getInvMass() + ToBt(rb.deltaV_);
+      btVector3 w =
+          body.getAngularVelocity() +
+          (body.getInvInertiaTensorWorld() * ToBt(rb.angularImpulse_) + ToBt(rb.deltaW_)) *
+              angularFactor;
+      body.setLinearVelocity(v);
+      body.setAngularVelocity(w);
+      body.activate(true);
+      ClearQueuedForces(rb);
+    }
+  }
+
+  static void ClearQueuedForces(Rigidbody& rb) {
+    rb.linearImpulse_ = rb.deltaV_ = rb.angularImpulse_ = rb.deltaW_ = Vector3::zero();
+    rb.forcesQueued_ = false;
+  }
+
+  void Rebuild(BodyRecord& b, const std::vector<ChildKey>& layout,
+               const std::vector<ColliderRecord*>& solids) {
+    if (b.body->isInWorld()) dynamics.removeRigidBody(b.body.get());
+    b.body->setCollisionShape(&b.empty);
+    b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(solids.size()));
+    float mass = std::max(b.rb->mass, 1e-7f);
+    float share = solids.empty() ? 0 : mass / static_cast<float>(solids.size());
+    btMatrix3x3 inertia(0, 0, 0, 0, 0, 0, 0, 0, 0);
+    for (size_t i = 0; i < solids.size(); ++i) {
+      ColliderRecord& c = *solids[i];
+      const ChildKey& key = layout[i];
+      if (!c.built || !(c.params == key.params)) {
+        c.built = BuildShape(*c.collider, key.params, world.log);
+        c.params = key.params;
+        if (c.built) c.built->shape->setUserPointer(&c);
+      }
+      if (!c.built) continue;
+      btTransform local(ToBt(key.rotation), ToBt(key.position));
+      b.compound->addChildShape(local, c.built->shape.get());
+      // Each collider's inertia about the body's origin (parallel axes), mass split evenly.
+      btVector3 own(0, 0, 0);
+      if (c.collider->kind() != Collider::Kind::Mesh)
+        c.built->shape->calculateLocalInertia(share, own);
+      btMatrix3x3 rot(local.getRotation());
+      btMatrix3x3 diag(own.x(), 0, 0, 0, own.y(), 0, 0, 0, own.z());
+      btVector3 d = local.getOrigin();
+      btMatrix3x3 shift(d.dot(d) - d.x() * d.x(), -d.x() * d.y(), -d.x() * d.z(), -d.y() * d.x(),
+                        d.dot(d) - d.y() * d.y(), -d.y() * d.z(), -d.z() * d.x(), -d.z() * d.y(),
+                        d.dot(d) - d.z() * d.z());
+      btMatrix3x3 part = rot * diag * rot.transpose();
+      for (int r = 0; r < 3; ++r) inertia[r] += part[r] + shift[r] * share;
+    }
+    b.hasSolids = b.compound->getNumChildShapes() > 0;
+    btVector3 principal(inertia[0][0], inertia[1][1], inertia[2][2]);
+    if (!b.hasSolids || principal.x() <= 0 || principal.y() <= 0 || principal.z() <= 0) {
+      float sphere = 0.4f * mass * 0.25f;
+      principal = btVector3(sphere, sphere, sphere);
+    }
+    // A single convex collider at the body's origin is used as it is: Bullet sweeps only convex
+    // bodies against fast motion.
+    btCollisionShape* shape =
+        b.hasSolids ? b.compound.get() : static_cast<btCollisionShape*>(&b.empty);
+    if (b.compound->getNumChildShapes() == 1 && b.compound->getChildShape(0)->isConvex() &&
+        layout.size() == 1 && layout[0].position == Vector3::zero() &&
+        Same(layout[0].rotation, Quaternion::identity()))
+      shape = b.compound->getChildShape(0);
+    b.body->setCollisionShape(shape);
+    b.kinematic = b.rb->isKinematic;
+    b.mass = mass;
+    int flags = b.body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (b.kinematic) {
+      b.body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+      b.body->setMassProps(0, btVector3(0, 0, 0));
+      b.body->setLinearVelocity(btVector3(0, 0, 0));
+      b.body->setAngularVelocity(btVector3(0, 0, 0));
+      b.body->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+      b.body->setCollisionFlags(flags);
+      b.body->setMassProps(mass, principal);
+      b.body->forceActivationState(ACTIVE_TAG);
+      b.body->setDeactivationTime(0);
+    }
+    if (b.hasSolids) {
+      // Fast bodies (a thrown barrel) would pass through a thin seabed between two steps; a
+      // swept sphere inside the body stops them.
+      btVector3 lo, hi;
+      shape->getAabb(btTransform::getIdentity(), lo, hi);
+      btVector3 extent = hi - lo;
+      btScalar half = 0.5f * extent[extent.minAxis()];
+      b.body->setCcdMotionThreshold(half);
+      b.body->setCcdSweptSphereRadius(half * 0.8f);
+    }
+    b.body->updateInertiaTensor();
+    // A body without solid colliders still moves but touches nothing.
+    if (b.hasSolids)
+      dynamics.addRigidBody(b.body.get());
+    else
+      dynamics.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, 0);
+    b.layout = layout;
+    b.layoutValid = true;
+  }
+
+  void WriteBack(BodyRecord& b) {
+    Rigidbody& rb = *b.rb;
+    if (b.kinematic) return;
+    btRigidBody& body = *b.body;
+    if (body.isActive()) {
+      const btTransform& pose = body.getWorldTransform();
+      Transform& t = rb.transform();
+      t.SetPosition(FromBt(pose.getOrigin()));
+      t.SetRotation(FromBt(pose.getRotation()));
+      b.lastPosition = t.position();
+      b.lastRotation = t.rotation();
+    }
+    rb.velocity_ = FromBt(body.getLinearVelocity());
+    rb.angularVelocity_ = FromBt(body.getAngularVelocity());
+  }
+
+  // ------------------------------------------------------------ colliders of their own
+
+  void ReassignOwners() {
+    ownersDirty = false;
+    for (auto& [id, b] : bodies) b->members.clear();
+    for (auto& [id, c] : colliders) {
+      Rigidbody* rb = c->collider->attachedRigidbody();
+      auto it = rb ? bodyOf.find(rb) : bodyOf.end();
+      BodyRecord* owner = it == bodyOf.end() ? nullptr : it->second;
+      if (owner != c->owner && c->owner) c->owner->layoutValid = false;
+      c->owner = owner;
+      if (owner) {
+        owner->members.push_back(c.get());  // ids ascend, so members stay in id order
+        owner->layoutValid = false;
+      }
+    }
+  }
+
+  void RemoveObject(ColliderRecord& c) {
+    if (c.object && c.object->getBroadphaseHandle()) dynamics.removeCollisionObject(c.object.get());
+  }
+
+  // Brings the own collision object of a static solid or a trigger up to date.
+  void SyncOwnObject(ColliderRecord& c) {
+    Transform& t = c.collider->transform();
+    Vector3 scale = t.lossyScale();
+    ShapeParams params = ReadShapeParams(*c.collider, scale);
+    bool trigger = c.collider->isTrigger;
+    bool reshape = !c.built || !(params == c.params);
+    if (reshape || !c.object || trigger != c.objectIsTrigger) {
+      RemoveObject(c);
+      if (reshape) {
+        // The old shape may still sit in a compound that is dropped first.
+        if (c.built && c.owner && CompoundUses(*c.owner, c.built->shape.get()))
+          DropCompound(*c.owner);
+        c.built = BuildShape(*c.collider, params, world.log);
+        c.params = params;
+        if (c.built) c.built->shape->setUserPointer(&c);
+      }
+      if (!c.built) {
+        c.object.reset();
+        return;
+      }
+      if (!c.object) {
+        c.object = std::make_unique<btCollisionObject>();
+        c.object->setUserPointer(&c);
+        c.object->setUserIndex(kColliderObject);
+      }
+      c.object->setCollisionShape(c.built->shape.get());
+      int flags = btCollisionObject::CF_STATIC_OBJECT;
+      if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+      c.object->setCollisionFlags(flags);
+      c.objectIsTrigger = trigger;
+      Pose(c, t, scale);
+      if (trigger)
+        dynamics.addCollisionObject(c.object.get(), kTriggerGroup, 0);
+      else
+        dynamics.addCollisionObject(c.object.get(), btBroadphaseProxy::StaticFilter,
+                                    btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+      return;
+    }
+    Vector3 position = t.position();
+    Quaternion rotation = t.rotation();
+    if (position == c.posedPosition && Same(rotation, c.posedRotation)) return;
+    Pose(c, t, scale);
+    dynamics.updateSingleAabb(c.object.get());
+  }
+
+  static void Pose(ColliderRecord& c, const Transform& t, Vector3 scale) {
+    c.posedPosition = t.position();
+    c.posedRotation = t.rotation();
+    Vector3 origin = c.posedPosition + c.posedRotation * ScaledCenter(*c.collider, scale);
+    c.object->setWorldTransform(btTransform(ToBt(c.posedRotation), ToBt(origin)));
+  }
+
+  // ------------------------------------------------------------ the step
+
+  void Step(float dt) {
+    if (ownersDirty) ReassignOwners();
+    for (auto& [id, b] : bodies) SyncBody(*b, dt);
+    for (auto& [id, c] : colliders)
+      if (!c->owner && !c->collider->isTrigger) SyncOwnObject(*c);
+    dynamics.stepSimulation(dt, 0, dt);
+    for (auto& [id, b] : bodies) WriteBack(*b);
+    FindTriggerPairs();
+  }
+
+  // ------------------------------------------------------------ triggers
+
+  struct TriggerQuery : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* self = nullptr;
+    ColliderRecord* trigger = nullptr;
+    std::set<Pair>* found = nullptr;
+
+    static BodyRecord* OwnerOf(const btCollisionObject* o) {
+      if (o->getUserIndex() == kBodyObject) return static_cast<BodyRecord*>(o->getUserPointer());
+      if (o->getUserIndex() == kColliderObject)
+        return static_cast<ColliderRecord*>(o->getUserPointer())->owner;
+      return nullptr;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (other == self || other->getUserIndex() == 0) return false;
+      if (other->getUserIndex() == kBodyObject &&
+          !static_cast<BodyRecord*>(other->getUserPointer())->hasSolids)
+        return false;
+      BodyRecord* mine = trigger->owner;
+      BodyRecord* theirs = OwnerOf(other);
+      // Two static colliders never meet, nor do two colliders of one body.
+      return (mine || theirs) && mine != theirs;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+      if (cp.getDistance() > 0) return 0;
+      const btCollisionObjectWrapper* other = w0->getCollisionObject() == self ? w1 : w0;
+      // Compound children and mesh triangles are wrapped: the collider's shape is up the chain.
+      for (const btCollisionObjectWrapper* w = other; w; w = w->m_parent) {
+        if (void* p = w->getCollisionShape()->getUserPointer()) {
+          uint64_t a = trigger->id, b = static_cast<ColliderRecord*>(p)->id;
+          if (a != b) found->insert(a < b ? Pair{a, b} : Pair{b, a});
+          break;
+        }
+      }
+      return 0;
+    }
+  };
+
+  std::set<Pair> current;
+
+  void FindTriggerPairs() {
+    current.clear();
+    bool anyTrigger = false;
+    for (auto& [id, c] : colliders) {
+      if (!c->collider->isTrigger) continue;
+      if (!anyTrigger) dynamics.updateAabbs();  // bodies moved since the broadphase last looked
+      anyTrigger = true;
+      SyncOwnObject(*c);
+    }
+    if (anyTrigger) {
+      for (auto& [id, c] : colliders) {
+        if (!c->collider->isTrigger || !c->object || !c->objectIsTrigger) continue;
+        TriggerQuery query;
+        query.self = c->object.get();
+        query.trigger = c.get();
+        query.found = &current;
+        dynamics.contactTest(c->object.get(), query);
+      }
+    }
+    struct Event {
+      bool enter;
+      Pair pair;
+    };
+    std::vector<Event> events;
+    for (const Pair& p : pairs)
+      if (!current.count(p)) events.push_back({false, p});
+    for (const Pair& p : current)
+      if (!pairs.count(p)) events.push_back({true, p});
+    pairs = current;
+    Deliver(events);
+  }
+
+  ColliderRecord* Find(uint64_t id) const {
+    auto it = colliders.find(id);
+    return it == colliders.end() ? nullptr : it->second.get();
+  }
+
+  template <class EventList>
+  void Deliver(const EventList& events) {
+    for (const auto& e : events) {
+      ColliderRecord* a = Find(e.pair.first);
+      ColliderRecord* b = Find(e.pair.second);
+      if (!a || !b) continue;
+      if (DestroyPending(a->collider->gameObject()) || DestroyPending(b->collider->gameObject()))
+        continue;
+      Notify(e.enter, e.pair, *a->collider, *b->collider);
+      if (Find(e.pair.first) && Find(e.pair.second))
+        Notify(e.enter, e.pair, *b->collider, *a->collider);
+    }
+  }
+
+  // Tells the objects of `self` (its own and its rigid body's) about `other`, stopping as soon
+  // as either collider has gone.
+  void Notify(bool enter, const Pair& pair, Collider& self, Collider& other) {
+    GameObject* objects[2] = {&self.gameObject(), nullptr};
+    if (Rigidbody* rb = self.attachedRigidbody())
+      if (&rb->gameObject() != objects[0]) objects[1] = &rb->gameObject();
+    for (GameObject* o : objects) {
+      if (!o) continue;
+      std::vector<Component*> targets;
+      for (auto& c : o->components()) targets.push_back(c.get());
+      for (Component* c : targets) {
+        if (!Find(pair.first) || !Find(pair.second) || !o->activeInHierarchy()) return;
+        if (enter)
+          c->OnTriggerEnter(other);
+        else
+          c->OnTriggerExit(other);
+      }
+    }
+  }
+};
+
+PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>(world)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetGravity(Vector3 g) {
+  impl_->gravity = g;
+  impl_->dynamics.setGravity(ToBt(g));
+  for (auto& [id, b] : impl_->bodies) b->body->activate(true);
+}
+
+Vector3 PhysicsWorld::gravity() const {
+  return impl_->gravity;
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+  impl_->Step(dt);
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+  impl_->Add(body);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+  impl_->Remove(body);
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+  impl_->Add(collider);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+  impl_->Remove(collider);
+}

@@ -1,0 +1,76 @@
+#include <algorithm>
+
+#include "tests/platform/physics/PhysicsFixture.h"
+
+namespace {
+
+using ContactTest = PhysicsFixture;
+
+TEST_F(ContactTest, ABodyRestsOnATriangleMeshFloorForTenSeconds) {
+  Floor(0);
+  GameObject* ball = Ball({1.3f, 2, -2.1f}, 0.5f, true);
+  GameObject* box = world.CreateObject("Box");
+  box->transform().localPosition = {-3, 1, 4};
+  box->AddComponent<BoxCollider>()->size = {1, 0.4f, 2};
+  box->AddComponent<Rigidbody>();
+  Steps(500);
+  EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.03f);
+  EXPECT_NEAR(box->transform().position().y, 0.2f, 0.03f);
+  EXPECT_LT(ball->GetComponent<Rigidbody>()->velocity().magnitude(), 0.05f);
+}
+
+TEST_F(ContactTest, AThrownBodyFallsBackOntoTheFloor) {
+  Floor(0);
+  GameObject* barrel = world.CreateObject("Barrel");
+  barrel->transform().localPosition = {0, 0.5f, 0};
+  auto* capsule = barrel->AddComponent<CapsuleCollider>();
+  capsule->height = 1.5f;
+  capsule->radius = 0.4f;
+  auto* rb = barrel->AddComponent<Rigidbody>();
+  rb->mass = 100;
+  rb->AddForce({0, 198000, 0});  // 39.6 m/s upwards
+  float highest = 0;
+  for (int i = 0; i < 600; ++i) {
+    Steps(1);
+    highest = std::max(highest, barrel->transform().position().y);
+  }
+  EXPECT_GT(highest, 70.0f);
+  EXPECT_LT(barrel->transform().position().y, 1.0f);
+  EXPECT_GT(barrel->transform().position().y, 0.3f);
+}
+
+TEST_F(ContactTest, ChildCollidersFormOneBodyWithTheirRigidbody) {
+  Floor(0);
+  GameObject* body = world.CreateObject("Whale");
+  body->transform().localPosition = {0, 5, 0};
+  body->transform().localScale = {2, 2, 2};
+  body->AddComponent<Rigidbody>();
+  GameObject* foot = world.CreateObject("Foot", &body->transform());
+  foot->transform().localPosition = {0, -1, 0};            // 2 m below the body after its scale
+  foot->AddComponent<BoxCollider>()->size = {1, 0.5f, 1};  // 1 m tall after the scale
+  Steps(300);
+  EXPECT_NEAR(body->transform().position().y, 2.5f, 0.05f);
+  EXPECT_NEAR(foot->transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(ContactTest, AStaticColliderMovedByItsTransformStopsBodiesWhereItNowIs) {
+  GameObject* rock = world.CreateObject("Rock");
+  rock->AddComponent<BoxCollider>()->size = {4, 1, 4};
+  rock->transform().localPosition = {50, 0, 0};
+  GameObject* ball = Ball({0, 3, 0}, 0.5f, true);
+  Steps(1);
+  rock->transform().localPosition = {0, 0, 0};
+  Steps(200);
+  EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.03f);
+}
+
+TEST_F(ContactTest, ABadMeshIsLoggedAndSkipped) {
+  GameObject* o = world.CreateObject("Broken");
+  o->AddComponent<MeshCollider>()->SetMesh({{0, 0, 0}, {1, 0, 0}}, {0, 1, 7});
+  GameObject* ball = Ball({0, 1, 0}, 0.5f, true);
+  Steps(50);
+  EXPECT_LT(ball->transform().position().y, 0.0f);
+  EXPECT_TRUE(world.log.Contains("'Broken'"));
+}
+
+}  // namespace

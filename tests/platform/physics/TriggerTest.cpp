@@ -1,0 +1,155 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/platform/physics/PhysicsFixture.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Records "<object>.Enter(<other object>)" and "<object>.Exit(<other object>)".
+struct Listener : Component {
+  Calls* calls;
+  std::function<void(Collider&)> onEnter;
+  explicit Listener(Calls* c) : calls(c) {}
+  void OnTriggerEnter(Collider& other) override {
+    calls->push_back(gameObject().name + ".Enter(" + other.gameObject().name + ")");
+    if (onEnter) onEnter(other);
+  }
+  void OnTriggerExit(Collider& other) override {
+    calls->push_back(gameObject().name + ".Exit(" + other.gameObject().name + ")");
+  }
+};
+
+struct TriggerTest : PhysicsFixture {
+  Calls calls;
+
+  // A sphere at `at`; with `speed` it is a body gliding along +x.
+  GameObject* Thing(const std::string& name, Vector3 at, bool trigger, float speed = -1) {
+    GameObject* o = world.CreateObject(name);
+    o->transform().localPosition = at;
+    o->AddComponent<SphereCollider>()->isTrigger = trigger;
+    if (speed >= 0) {
+      auto* rb = o->AddComponent<Rigidbody>();
+      rb->useGravity = false;
+      rb->SetVelocity({speed, 0, 0});
+    }
+    o->AddComponent<Listener>(&calls);
+    return o;
+  }
+};
+
+struct Way {
+  bool moverIsTrigger;
+};
+
+class TriggerWayTest : public TriggerTest, public ::testing::WithParamInterface<Way> {};
+
+TEST_P(TriggerWayTest, PassingThroughEntersAndLeavesOnceAndBothObjectsHear) {
+  bool moverTrigger = GetParam().moverIsTrigger;
+  Thing("Mover", {-3, 0, 0}, moverTrigger, 5);
+  Thing("Still", {0, 0, 0}, !moverTrigger);
+  Steps(19);  // 2 m (20 steps) from the start they touch
+  EXPECT_TRUE(calls.empty());
+  Steps(3);
+  EXPECT_EQ(calls, (Calls{"Mover.Enter(Still)", "Still.Enter(Mover)"}));
+  calls.clear();
+  Steps(60);
+  EXPECT_EQ(calls, (Calls{"Mover.Exit(Still)", "Still.Exit(Mover)"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, TriggerWayTest, ::testing::Values(Way{true}, Way{false}));
+
+TEST_F(TriggerTest, ATriggerOnAChildAlsoTellsTheRigidbodysObject) {
+  GameObject* whale = Thing("Whale", {-3, 0, 0}, false, 5);
+  whale->GetComponent<SphereCollider>()->center = {0, 10, 0};  // out of the way
+  GameObject* mouth = world.CreateObject("Mouth", &whale->transform());
+  mouth->AddComponent<SphereCollider>()->isTrigger = true;
+  mouth->AddComponent<Listener>(&calls);
+  Thing("Fish", {0, 0, 0}, false);
+  Steps(22);
+  EXPECT_EQ(calls, (Calls{"Mouth.Enter(Fish)", "Whale.Enter(Fish)", "Fish.Enter(Mouth)"}));
+  EXPECT_EQ(mouth->GetComponent<Collider>()->attachedRigidbody(), whale->GetComponent<Rigidbody>());
+}
+
+TEST_F(TriggerTest, StaticCollidersNeverTriggerEachOther) {
+  Thing("CoinA", {0, 0, 0}, true);
+  Thing("CoinB", {0.2f, 0, 0}, true);
+  Thing("Rock", {0, 0.2f, 0}, false);
+  Steps(5);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(TriggerTest, TwoTriggersOverlappingOneBodyEachReportIt) {
+  Thing("Left", {-0.3f, 0, 0}, true);
+  Thing("Right", {0.3f, 0, 0}, true);
+  Thing("Fish", {0, 3, 0}, false, 0)->GetComponent<Rigidbody>()->SetVelocity({0, -5, 0});
+  Steps(25);
+  std::sort(calls.begin(), calls.end());
+  EXPECT_EQ(calls, (Calls{"Fish.Enter(Left)", "Fish.Enter(Right)", "Left.Enter(Fish)",
+                          "Right.Enter(Fish)"}));
+}
+
+enum class Removal { Destroy, Deactivate, DisableCollider };
+
+class TriggerRemovalTest : public TriggerTest, public ::testing::WithParamInterface<Removal> {};
+
+TEST_P(TriggerRemovalTest, AColliderRemovedInsideATriggerLeavesSilently) {
+  GameObject* whale = Thing("Whale", {0, 0, 0}, true, 0);
+  GameObject* fish = Thing("Fish", {0.5f, 0, 0}, false);
+  GameObject* other = Thing("Other", {-0.5f, 0, 0}, false);
+  Steps(1);
+  ASSERT_EQ(calls.size(), 4u);
+  calls.clear();
+  switch (GetParam()) {
+    case Removal::Destroy:
+      world.Destroy(fish);
+      break;
+    case Removal::Deactivate:
+      fish->SetActive(false);
+      break;
+    case Removal::DisableCollider:
+      fish->GetComponent<Collider>()->SetEnabled(false);
+      break;
+  }
+  Steps(3);
+  EXPECT_TRUE(calls.empty());
+  // The rest of the trigger goes on as before.
+  other->transform().localPosition = {-20, 0, 0};
+  Steps(1);
+  EXPECT_EQ(calls, (Calls{"Whale.Exit(Other)", "Other.Exit(Whale)"}));
+  (void)whale;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TriggerRemovalTest,
+                         ::testing::Values(Removal::Destroy, Removal::Deactivate,
+                                           Removal::DisableCollider));
+
+TEST_F(TriggerTest, AFishEatenByOneTriggerIsNotReportedByTheNextInTheSameStep) {
+  GameObject* left = Thing("Left", {-0.3f, 0, 0}, true);
+  Thing("Right", {0.3f, 0, 0}, true);
+  Thing("Fish", {0, 0, 0}, false, 0);
+  // Whichever trigger hears first eats the fish; so does a handler that deactivates it.
+  int eaten = 0;
+  for (GameObject* t : {left, world.Find("Right")})
+    t->GetComponent<Listener>()->onEnter = [&](Collider& other) {
+      ++eaten;
+      world.Destroy(&other.gameObject());
+    };
+  Steps(1);
+  EXPECT_EQ(eaten, 1);
+  Steps(5);
+  EXPECT_EQ(eaten, 1);
+  EXPECT_EQ(world.Find("Fish"), nullptr);
+}
+
+TEST_F(TriggerTest, AHandlerDeactivatingItsOwnSideStopsTheRestOfThatEvent) {
+  GameObject* coin = Thing("Coin", {0, 0, 0}, true);
+  Thing("Whale", {0.2f, 0, 0}, false, 0);
+  coin->GetComponent<Listener>()->onEnter = [&](Collider&) { coin->SetActive(false); };
+  Steps(2);
+  EXPECT_EQ(calls, (Calls{"Coin.Enter(Whale)"}));
+}
+
+}  // namespace
