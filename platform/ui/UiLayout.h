@@ -1,0 +1,52 @@
+// The geometry shared by layout, hit tests and drawing: where an interface element sits on the
+// screen. Every element has a local rectangle in canvas units around its own pivot and a 2D
+// affine map from those units to screen pixels (origin bottom left). Parents come first: a child's
+// anchors are resolved in its parent's rectangle, then its local position, z rotation and scale
+// are applied on top of the parent's map.
+//
+// An object without a RectTransform under a canvas is a plain grouping node: its rectangle is its
+// parent's, moved by its own transform. An element outside any canvas is laid out as if under a
+// full-screen canvas of the default reference height.
+#pragma once
+
+#include <array>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+
+class Canvas;
+class GameObject;
+
+// (x, y) -> (a x + c y + tx, b x + d y + ty).
+struct Affine2 {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+  Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // The map's linear part only (for lengths and directions).
+  Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+  Affine2 operator*(const Affine2& o) const;
+  // False (and `out` untouched) when the map squashes everything to a line or a point.
+  bool Invert(Affine2& out) const;
+};
+
+struct UiSpace {
+  Rect rect;         // local rectangle, canvas units, origin at the element's pivot
+  Affine2 toScreen;  // local canvas units -> screen pixels
+
+  std::array<Vector2, 4> ScreenCorners() const;  // lower-left, lower-right, upper-right, upper-left
+  Vector2 ScreenCentre() const;
+  bool ContainsScreenPoint(Vector2 screen) const;
+};
+
+namespace ui_layout {
+// True when `object` carries an enabled Canvas and no object above it does: the root of an
+// interface tree (a canvas nested inside another one is laid out as an ordinary element).
+bool IsRootCanvas(const GameObject& object);
+// The full-screen space of a root canvas.
+UiSpace CanvasSpace(const Canvas& canvas);
+// The space of `child` inside its parent's space. Brings the child's RectTransform up to date
+// with its parent (see RectTransform.h); so this is not a pure function.
+UiSpace ChildSpace(const UiSpace& parent, GameObject& child);
+// The space of any object, resolved from its root canvas down.
+UiSpace Resolve(GameObject& object);
+}  // namespace ui_layout
