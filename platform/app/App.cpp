@@ -9,9 +9,12 @@
 
 #include "platform/app/GameContent.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/app/SeekBot.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiAutomation.h"
 
 namespace {
 
@@ -28,9 +31,48 @@ std::optional<Script> LoadScript(const std::string& path, std::string& error) {
   return Script::Parse(text.str(), path, error);
 }
 
+// The first active object carrying a component of that class.
+GameObject* FindWithClass(World& world, const std::string& className) {
+  GameObject* found = nullptr;
+  world.VisitActive([&](GameObject& o) {
+    for (auto& c : o.components())
+      if (c->ClassName() == className) found = &o;
+    return found == nullptr;
+  });
+  return found;
+}
+
 // The hooks the script runner gets from the engine layers linked into this build.
-ScriptHooks MakeHooks(World& /*world*/) {
-  return {};
+ScriptHooks MakeHooks(World& world, SeekBot& bot) {
+  ScriptHooks h;
+  h.findClick = [&world](const std::string& handler, Vector2& p, std::string& e) {
+    return FindClickTarget(world, handler, p, e);
+  };
+  h.findPointer = [&world](const std::string& handler, bool down, Vector2& p, std::string& e) {
+    return FindPointerTarget(world, handler, down, p, e);
+  };
+  h.findJoystick = [&world](Vector2& c, float& r, std::string& e) {
+    return FindJoystick(world, c, r, e);
+  };
+  h.canvasToScreen = [&world](Vector2 p) { return CanvasToScreen(world, p); };
+  h.textOf = [&world](const std::string& target) -> std::optional<std::string> {
+    const Text* t = nullptr;
+    if (target.size() > 1 && target[0] == '@') {
+      if (GameObject* o = FindWithClass(world, target.substr(1))) t = FindTextIn(*o);
+    } else {
+      t = FindText(world, target);
+    }
+    if (!t) return std::nullopt;
+    return t->text;
+  };
+  h.ownText = [](GameObject& o) -> std::optional<std::string> {
+    if (const Text* t = o.GetComponent<Text>()) return t->text;
+    return std::nullopt;
+  };
+  h.seekStep = [&bot](const std::string& target, double timeout, bool first, std::string& e) {
+    return bot.Step(target, timeout, first, e);
+  };
+  return h;
 }
 
 void OpenDataFolder(World& world, const AppOptions& options) {
@@ -75,9 +117,11 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
     world.log.Info("this build has no window yet: running headless (use --headless to say so)");
   content->Register(world);
 
+  SeekBot seekBot(world);
   std::unique_ptr<ScriptRunner> runner;
   if (script) {
-    runner = std::make_unique<ScriptRunner>(world, *content, MakeHooks(world), std::move(*script));
+    runner = std::make_unique<ScriptRunner>(world, *content, MakeHooks(world, seekBot),
+                                            std::move(*script));
     if (std::string why = runner->Unsupported(); !why.empty()) {
       std::fprintf(stderr, "whale: %s\n", why.c_str());
       return 2;
