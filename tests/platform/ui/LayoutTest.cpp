@@ -16,6 +16,7 @@ struct LayoutCase {
   std::function<RectTransform*(UiFixture&)> build;
   Vector2 lowerLeft720, upperRight720;    // screen pixels at 1280 x 720
   Vector2 lowerLeft1080, upperRight1080;  // after the screen becomes 2400 x 1080
+  friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 };
 
 struct LayoutTest : UiFixture, ::testing::WithParamInterface<LayoutCase> {};

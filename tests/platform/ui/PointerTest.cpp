@@ -1,0 +1,273 @@
+#include <functional>
+
+#include "UiFixture.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// What lies over (or under) the play button, and whether a tap on the overlap still clicks it.
+struct CoverCase {
+  const char* name;
+  std::function<void(UiFixture&)> cover;  // builds the covering element(s)
+  bool clicks;
+  friend void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+struct CoverTest : UiFixture, ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(CoverTest, OnlyTheTopMostRaycastTargetUnderTheFingerGetsThePress) {
+  MakeButton("Play", nullptr, {0, 0}, {200, 100}, "PlayClicked");
+  GetParam().cover(*this);
+  Tap(Screen({50, 0}));  // inside the button and the overlap
+  EXPECT_EQ(TakeCalls(), GetParam().clicks ? Calls{"PlayClicked"} : Calls{});
+  Tap(Screen({-80, 0}));  // the part of the button nothing covers
+  EXPECT_EQ(TakeCalls(), Calls{"PlayClicked"});
+}
+
+GameObject* Overlap(UiFixture& f, Transform* parent = nullptr) {
+  return f.Panel("Blocker", parent, {100, 0}, {200, 200});
+}
+
+Canvas* CanvasWithOrder(UiFixture& f, int order) {
+  Canvas* c = nullptr;
+  f.world.Build([&] {
+    c = f.world.CreateObject("Overlay")->AddComponent<Canvas>();
+    c->sortingOrder = order;
+  });
+  return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoverTest,
+    ::testing::Values(
+        CoverCase{"LaterSiblingCovers", [](UiFixture& f) { Overlap(f); }, false},
+        CoverCase{"EarlierSiblingIsBelow",
+                  [](UiFixture& f) { Overlap(f)->transform().SetSiblingIndex(0); }, true},
+        CoverCase{"NotARaycastTarget",
+                  [](UiFixture& f) { Overlap(f)->GetComponent<Image>()->raycastTarget = false; },
+                  true},
+        CoverCase{"DisabledImage",
+                  [](UiFixture& f) { Overlap(f)->GetComponent<Image>()->SetEnabled(false); }, true},
+        CoverCase{
+            "GroupLetsPressesThrough",
+            [](UiFixture& f) { Overlap(f)->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+            true},
+        CoverCase{"TransparentStillCovers",
+                  [](UiFixture& f) { Overlap(f)->AddComponent<CanvasGroup>()->alpha = 0; }, false},
+        CoverCase{"HigherCanvasCovers",
+                  [](UiFixture& f) { Overlap(f, &CanvasWithOrder(f, 5)->transform()); }, false},
+        CoverCase{"LowerCanvasIsBelow",
+                  [](UiFixture& f) { Overlap(f, &CanvasWithOrder(f, -1)->transform()); }, true},
+        CoverCase{"InactiveCoverIsGone", [](UiFixture& f) { Overlap(f)->SetActive(false); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Ways a button can be out of play; none of them may click.
+struct DeadButtonCase {
+  const char* name;
+  std::function<void(Button&)> spoil;
+  friend void PrintTo(const DeadButtonCase& c, std::ostream* os) { *os << c.name; }
+};
+
+struct DeadButtonTest : UiFixture, ::testing::WithParamInterface<DeadButtonCase> {};
+
+TEST_P(DeadButtonTest, GetsNothingAndPassesNothingOn) {
+  Button* play = MakeButton("Play", nullptr, {0, 0}, {200, 100}, "PlayClicked");
+  GetParam().spoil(*play);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(TakeCalls(), Calls{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeadButtonTest,
+    ::testing::Values(
+        DeadButtonCase{"NotInteractable", [](Button& b) { b.interactable = false; }},
+        DeadButtonCase{"ComponentDisabled", [](Button& b) { b.SetEnabled(false); }},
+        DeadButtonCase{"ObjectInactive", [](Button& b) { b.gameObject().SetActive(false); }},
+        DeadButtonCase{"ParentInactive",
+                       [](Button& b) { b.gameObject().parent()->SetActive(false); }},
+        DeadButtonCase{
+            "CanvasDisabled",
+            [](Button& b) { b.gameObject().parent()->GetComponent<Canvas>()->SetEnabled(false); }},
+        DeadButtonCase{
+            "GroupNotInteractable",
+            [](Button& b) { b.gameObject().AddComponent<CanvasGroup>()->interactable = false; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiFixture, AClickNeedsPressAndReleaseOnTheSameInteractableButton) {
+  Button* play = MakeButton("Play", nullptr, {0, 0}, {200, 100}, "PlayClicked");
+  MakeButton("Level1", nullptr, {0, -200}, {200, 100}, "LevelClicked", 1);
+
+  // Slid off and released outside: no click.
+  Down(0, Screen({0, 0}));
+  Move(0, Screen({0, 100}));
+  Up(0, Screen({0, 100}));
+  EXPECT_EQ(TakeCalls(), Calls{});
+
+  // Slid off and back on before letting go: a click.
+  Down(0, Screen({0, 0}));
+  Move(0, Screen({0, 100}));
+  Move(0, Screen({20, 10}));
+  Up(0, Screen({20, 10}));
+  EXPECT_EQ(TakeCalls(), Calls{"PlayClicked"});
+
+  // Pressed on one button and released on another: neither.
+  Down(0, Screen({0, 0}));
+  Up(0, Screen({0, -200}));
+  EXPECT_EQ(TakeCalls(), Calls{});
+
+  // Made non-interactable while held: no click.
+  Down(0, Screen({0, 0}));
+  play->interactable = false;
+  Up(0, Screen({0, 0}));
+  EXPECT_EQ(TakeCalls(), Calls{});
+  play->interactable = true;
+
+  // A press on the button's label (a text label, itself a raycast target) is the button's.
+  auto* label = world.CreateObject("Label", &play->transform())->AddComponent<Text>();
+  label->gameObject().AddComponent<RectTransform>()->sizeDelta = {80, 30};
+  label->text = "PLAY";
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(TakeCalls(), Calls{"PlayClicked"});
+
+  // A tap held for a single frame still clicks (the press is seen before the release).
+  input.QueuePointerDown(0, Screen({0, -200}));
+  input.QueuePointerUp(0, Screen({0, -200}));
+  Frame(2);
+  EXPECT_EQ(TakeCalls(), Calls{"LevelClicked(1)"});
+}
+
+TEST_F(UiFixture, PointerUpReachesTheElementThatGotTheDownWhereverTheFingerIs) {
+  PointerEvents* move = MoveButton(nullptr, {400, -200});
+  Down(3, Screen({400, -200}));
+  EXPECT_EQ(TakeCalls(), Calls{"MovePressed"});
+  Move(3, Screen({0, 0}));
+  Up(3, Screen({0, 0}));
+  EXPECT_EQ(TakeCalls(), Calls{"MoveReleased"});
+
+  // Hidden while held (the level ends): the release still arrives, so nothing stays pressed.
+  Down(3, Screen({400, -200}));
+  move->gameObject().SetActive(false);
+  Frame();
+  Up(3, Screen({400, -200}));
+  EXPECT_EQ(TakeCalls(), (Calls{"MovePressed", "MoveReleased"}));
+
+  // Lost focus cancels the touch: released, never clicked.
+  move->gameObject().SetActive(true);
+  MakeButton("Play", nullptr, {0, 0}, {200, 100}, "PlayClicked");
+  Down(4, Screen({400, -200}));
+  Down(5, Screen({0, 0}));
+  input.QueueReleaseAll();
+  Frame(2);
+  EXPECT_EQ(TakeCalls(), (Calls{"MovePressed", "MoveReleased"}));
+}
+
+TEST_F(UiFixture, HoldKeyAndGamepadButtonPressTheMoveButtonAndCountAsOneHoldWithFingers) {
+  MoveButton(nullptr, {400, -200});
+  input.QueueKeyDown("space");
+  Frame(3);
+  EXPECT_EQ(TakeCalls(), Calls{"MovePressed"});
+  input.QueueKeyUp("space");
+  Frame();
+  EXPECT_EQ(TakeCalls(), Calls{"MoveReleased"});
+
+  input.QueueKeyDown("gamepad a");
+  Frame();
+  input.QueueKeyUp("gamepad a");
+  Frame();
+  EXPECT_EQ(TakeCalls(), (Calls{"MovePressed", "MoveReleased"}));
+
+  // Key and finger together: pressed once, released when the last of them lets go.
+  input.QueueKeyDown("space");
+  Frame();
+  Down(1, Screen({400, -200}));
+  input.QueueKeyUp("space");
+  Frame();
+  EXPECT_EQ(TakeCalls(), Calls{"MovePressed"});
+  Up(1, Screen({400, -200}));
+  EXPECT_EQ(TakeCalls(), Calls{"MoveReleased"});
+
+  // Other keys do nothing; a move button under a non-interactable group ignores finger and key,
+  // and an inactive one its key.
+  input.QueueKeyDown("c");
+  Frame();
+  auto* group = world.Find("Move")->AddComponent<CanvasGroup>();
+  group->interactable = false;
+  Down(1, Screen({400, -200}));
+  input.QueueKeyDown("space");
+  Frame();
+  Up(1, Screen({400, -200}));
+  input.QueueKeyUp("space");
+  Frame();
+  group->interactable = true;
+  world.Find("Move")->SetActive(false);
+  input.QueueKeyDown("space");
+  Frame();
+  EXPECT_EQ(TakeCalls(), Calls{});
+}
+
+TEST(UiEventTest, RunsItsActionsInOrderAndSkipsDestroyedTargets) {
+  World world;
+  world.log.echo = false;
+  Recorder* recorder = world.CreateObject("Handlers")->AddComponent<Recorder>();
+  GameObject* dialog = world.CreateObject("Dialog");
+  GameObject* doomed = world.CreateObject("Doomed");
+  Recorder* gone = doomed->AddComponent<Recorder>();
+
+  UiEvent e;
+  std::vector<std::string> order;
+  e.AddListener(recorder, "LevelClicked", 4);
+  e.AddSetActive(dialog, false);
+  e.AddCallback([&] { order.push_back(dialog->activeSelf() ? "active" : "inactive"); }, "Check");
+  e.AddListener(gone, "PlayClicked");
+  e.AddListener(recorder, "NoSuchMethod");
+  world.Destroy(doomed);
+  world.Frame(1.0 / 60);
+
+  e.Invoke();
+  EXPECT_EQ(recorder->calls, Calls{"LevelClicked(4)"});
+  EXPECT_EQ(order, Calls{"inactive"});
+  EXPECT_EQ(e.methodNames(),
+            (Calls{"LevelClicked", "SetActive", "Check", "PlayClicked", "NoSuchMethod"}));
+
+  // Matching for automation: an empty argument matches any, otherwise it must be equal.
+  EXPECT_TRUE(e.HasMethod("LevelClicked"));
+  EXPECT_TRUE(e.HasMethod("LevelClicked", 4));
+  EXPECT_TRUE(e.HasMethod("LevelClicked", 4.0f));
+  EXPECT_FALSE(e.HasMethod("LevelClicked", 3));
+  EXPECT_FALSE(e.HasMethod("LevelClicked", std::string("4")));
+  EXPECT_TRUE(e.HasMethod("SetActive", false));
+  EXPECT_FALSE(e.HasMethod("PlayClick"));
+}
+
+TEST(UiEventTest, HandlersAreReadAsScriptsWriteThem) {
+  struct Case {
+    const char* text;
+    bool ok;
+    std::string method;
+    MessageArg arg;
+  };
+  for (const Case& c :
+       {Case{"PlayClicked", true, "PlayClicked", {}},
+        Case{"PlayClicked()", true, "PlayClicked", {}},
+        Case{"LevelClicked(3)", true, "LevelClicked", 3},
+        Case{"LevelClicked(-2)", true, "LevelClicked", -2},
+        Case{"SetVolume(0.5)", true, "SetVolume", 0.5f},
+        Case{"RotateCar(true)", true, "RotateCar", true},
+        Case{"Say(\"hi there\")", true, "Say", std::string("hi there")},
+        Case{"LevelClicked(3", false, "", {}}, Case{"LevelClicked(x)", false, "", {}},
+        Case{"(3)", false, "", {}}, Case{"", false, "", {}}}) {
+    std::string method;
+    MessageArg arg;
+    EXPECT_EQ(ParseHandler(c.text, method, arg), c.ok) << c.text;
+    if (!c.ok) continue;
+    EXPECT_EQ(method, c.method) << c.text;
+    EXPECT_EQ(arg, c.arg) << c.text;
+    EXPECT_EQ(DescribeHandler(method, arg),
+              c.text == std::string("PlayClicked()") ? "PlayClicked" : c.text);
+  }
+}
+
+}  // namespace
