@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshSource.h"
+#include "platform/nav/Navigation.h"
+
+namespace {
+
+constexpr float kDepth = -5;  // the prey swims on a surface at this height
+
+struct NavigationTest : ::testing::Test {
+  World world;
+  NavigationTest() { world.log.echo = false; }
+
+  Navigation& nav() { return world.Get<Navigation>(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Frame(1.0 / 60.0);
+  }
+  GameObject* Sea(float size = 40) {
+    GameObject* o = world.CreateObject("Sea");
+    o->AddComponent<NavMeshSource>()->MakeRectangle(size, size, kDepth);
+    return o;
+  }
+  NavMeshAgent* Fish(Vector3 at) {
+    GameObject* o = world.CreateObject("Fish");
+    o->transform().localPosition = at;
+    return o->AddComponent<NavMeshAgent>();
+  }
+  // Frames until the agent is within 0.5 of the end of its path; -1 if it never gets there.
+  int FramesToArrive(NavMeshAgent* a, int limit) {
+    for (int i = 0; i < limit; ++i) {
+      Frames(1);
+      if (!a->pathPending() && a->remainingDistance() < 0.5f) return i + 1;
+    }
+    return -1;
+  }
+  float Speed(NavMeshAgent* a) {
+    Vector3 v = a->velocity();
+    return std::sqrt(v.x * v.x + v.z * v.z);
+  }
+};
+
+TEST_F(NavigationTest, AnAgentReachesItsDestinationAndStopsThere) {
+  Sea();
+  NavMeshAgent* fish = Fish({0, kDepth, 0});
+  ASSERT_TRUE(nav().Build());
+  EXPECT_EQ(fish->remainingDistance(), std::numeric_limits<float>::infinity());
+  ASSERT_TRUE(fish->SetDestination({10, kDepth, 5}));
+  EXPECT_TRUE(fish->pathPending());
+  EXPECT_EQ(fish->remainingDistance(), std::numeric_limits<float>::infinity());
+  Frames(1);
+  EXPECT_FALSE(fish->pathPending());
+  EXPECT_TRUE(fish->hasPath());
+  EXPECT_NEAR(fish->remainingDistance(), std::sqrt(125.0f), 0.2f);
+  EXPECT_GT(FramesToArrive(fish, 600), 0);
+  Frames(120);
+  EXPECT_LT(fish->remainingDistance(), 0.05f);
+  EXPECT_LT(Vector3::Distance(fish->transform().position(), {10, kDepth, 5}), 0.05f);
+  EXPECT_LT(fish->velocity().magnitude(), 0.05f);
+  EXPECT_FALSE(fish->hasPath());
+}
+
+TEST_F(NavigationTest, WithoutAutoBrakingTheAgentKeepsItsSpeedUpToThePoint) {
+  Sea();
+  NavMeshAgent* braking = Fish({-10, kDepth, -5});
+  NavMeshAgent* racing = Fish({-10, kDepth, 5});
+  racing->autoBraking = false;
+  nav().Build();
+  braking->SetDestination({10, kDepth, -5});
+  racing->SetDestination({10, kDepth, 5});
+  float brakingSpeed = -1, racingSpeed = -1;
+  for (int i = 0; i < 600 && (brakingSpeed < 0 || racingSpeed < 0); ++i) {
+    Frames(1);
+    if (brakingSpeed < 0 && braking->remainingDistance() < 0.4f) brakingSpeed = Speed(braking);
+    if (racingSpeed < 0 && racing->remainingDistance() < 0.4f) racingSpeed = Speed(racing);
+  }
+  EXPECT_NEAR(racingSpeed, 3.5f, 0.1f);
+  EXPECT_LT(brakingSpeed, 3.0f);  // about sqrt(2 * 8 * 0.4)
+  Frames(30);
+  EXPECT_LT(Vector3::Distance(racing->transform().position(), {10, kDepth, 5}), 0.05f);
+  EXPECT_LT(Speed(racing), 0.01f);
+}
+
+TEST_F(NavigationTest, SpeedChangesTakeEffectAtOnce) {
+  Sea();
+  NavMeshAgent* fish = Fish({-15, kDepth, 0});
+  nav().Build();
+  fish->SetDestination({15, kDepth, 0});
+  Frames(60);
+  EXPECT_NEAR(Speed(fish), 3.5f, 0.05f);
+  fish->speed *= 1.2f;  // the whale's mouth touched it
+  Frames(10);
+  EXPECT_NEAR(Speed(fish), 4.2f, 0.05f);
+  fish->speed *= 0.5f;  // and let it go
+  Frames(20);
+  EXPECT_NEAR(Speed(fish), 2.1f, 0.05f);
+}
+
+TEST_F(NavigationTest, APatrolRouteIsFollowedInOrder) {
+  Sea();
+  NavMeshAgent* fish = Fish({0, kDepth, 0});
+  fish->autoBraking = false;
+  nav().Build();
+  const std::vector<Vector3> route = {{8, kDepth, 0}, {8, kDepth, 8}, {-8, kDepth, 8}};
+  std::vector<int> reached;
+  int next = 0;
+  fish->SetDestination(route[next]);
+  for (int i = 0; i < 60 * 30 && reached.size() < 5; ++i) {
+    Frames(1);
+    if (!fish->pathPending() && fish->remainingDistance() < 0.5f) {
+      for (int k = 0; k < 3; ++k)
+        if (Vector3::Distance(fish->transform().position(), route[k]) < 0.6f) reached.push_back(k);
+      next = (next + 1) % 3;
+      fish->SetDestination(route[next]);
+    }
+  }
+  EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 0, 1}));
+}
+
+TEST_F(NavigationTest, AgentsAvoidEachOther) {
+  Sea();
+  NavMeshAgent* a = Fish({-6, kDepth, 0});
+  NavMeshAgent* b = Fish({6, kDepth, 0});
+  nav().Build();
+  a->SetDestination({6, kDepth, 0});
+  b->SetDestination({-6, kDepth, 0});
+  float closest = 100;
+  for (int i = 0; i < 300; ++i) {
+    Frames(1);
+    closest =
+        std::min(closest, Vector3::Distance(a->transform().position(), b->transform().position()));
+  }
+  EXPECT_GT(closest, 0.8f);
+  EXPECT_LT(a->remainingDistance(), 0.5f);
+  EXPECT_LT(b->remainingDistance(), 0.5f);
+}
+
+TEST_F(NavigationTest, TheObjectTurnsTowardsItsMotionAtTheAngularSpeed) {
+  Sea();
+  NavMeshAgent* fish = Fish({0, kDepth, 0});  // facing +z
+  nav().Build();
+  fish->SetDestination({15, kDepth, 0});
+  Frames(16);  // the first move comes in the frame of the request
+  EXPECT_NEAR(fish->transform().eulerAngles().y, 30, 2.5f);
+  Frames(60);
+  EXPECT_NEAR(fish->transform().eulerAngles().y, 90, 0.5f);
+}
+
+TEST_F(NavigationTest, OffTheSurfaceMeansTheNearestPointOnIt) {
+  Sea(40);  // eroded by the agents' radius: the edge is about 19.3 from the centre
+  NavMeshAgent* fish = Fish({30, 3, 0});
+  nav().Build();
+  EXPECT_TRUE(fish->isOnNavMesh());
+  Vector3 p = fish->transform().position();
+  EXPECT_NEAR(p.x, 19.3f, 0.5f);
+  EXPECT_NEAR(p.y, kDepth, 0.05f);
+  EXPECT_NEAR(p.z, 0, 0.35f);
+  fish->SetDestination({0, 0, -100});
+  EXPECT_GT(FramesToArrive(fish, 900), 0);
+  Frames(60);
+  p = fish->transform().position();
+  EXPECT_NEAR(p.z, -19.3f, 0.5f);
+  EXPECT_NEAR(p.x, 0, 0.35f);
+}
+
+TEST_F(NavigationTest, WithoutASurfaceAgentsStayPut) {
+  NavMeshAgent* fish = Fish({1, 2, 3});
+  EXPECT_FALSE(nav().Build());
+  EXPECT_FALSE(fish->SetDestination({5, 2, 3}));
+  Frames(30);
+  EXPECT_EQ(fish->transform().position(), Vector3(1, 2, 3));
+  EXPECT_EQ(fish->remainingDistance(), std::numeric_limits<float>::infinity());
+  EXPECT_FALSE(fish->hasPath());
+  EXPECT_FALSE(fish->pathPending());
+  // A surface that appears later takes the agent and its destination.
+  GameObject* sea = world.CreateObject("Sea");
+  sea->AddComponent<NavMeshSource>()->MakeRectangle(20, 20, 2);
+  EXPECT_TRUE(nav().Build());
+  EXPECT_GT(FramesToArrive(fish, 300), 0);
+  EXPECT_NEAR(fish->transform().position().x, 5, 0.5f);
+}
+
+TEST_F(NavigationTest, TimeScaleSlowsAgents) {
+  Sea();
+  NavMeshAgent* fish = Fish({0, kDepth, 0});
+  nav().Build();
+  fish->SetDestination({10, kDepth, 0});
+  world.time.timeScale = 0.00005f;
+  Frames(60);
+  EXPECT_LT(fish->transform().position().x, 0.001f);
+  world.time.timeScale = 1;
+  Frames(60);
+  EXPECT_GT(fish->transform().position().x, 2.0f);
+}
+
+TEST_F(NavigationTest, ASlowBuildIsCachedByItsInputAndASceneLoadBuilds) {
+  nav().cacheThresholdMs = 0;  // every build counts as slow here
+  world.RegisterScene("Level", [](World& w) {
+    w.CreateObject("Sea")->AddComponent<NavMeshSource>()->MakeRectangle(30, 30, kDepth);
+    GameObject* fish = w.CreateObject("Fish");
+    fish->transform().localPosition = {3, 0, 3};
+    fish->AddComponent<NavMeshAgent>();
+  });
+  world.LoadSceneNow("Level");
+  EXPECT_TRUE(nav().hasSurface());
+  EXPECT_FALSE(nav().lastBuildFromCache());
+  EXPECT_NEAR(world.Find("Fish")->transform().position().y, kDepth, 0.25f);
+  world.LoadSceneNow("Level");
+  EXPECT_TRUE(nav().lastBuildFromCache());
+  EXPECT_TRUE(world.Find("Fish")->GetComponent<NavMeshAgent>()->isOnNavMesh());
+  world.Find("Sea")->transform().localPosition = {1, 0, 0};
+  nav().Build();
+  EXPECT_FALSE(nav().lastBuildFromCache());
+}
+
+TEST_F(NavigationTest, MovingTheTransformByHandWarpsTheAgent) {
+  Sea();
+  NavMeshAgent* fish = Fish({0, kDepth, 0});
+  nav().Build();
+  fish->SetDestination({10, kDepth, 0});
+  Frames(10);
+  fish->transform().localPosition = {-10, kDepth, -10};
+  Frames(1);
+  EXPECT_LT(fish->transform().position().x, -9.9f);
+  EXPECT_GT(FramesToArrive(fish, 600), 0);
+  EXPECT_NEAR(fish->transform().position().x, 10, 0.5f);
+}
+
+}  // namespace
