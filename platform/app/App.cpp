@@ -10,6 +10,7 @@
 #include "platform/app/GameContent.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/SeekBot.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
@@ -69,6 +70,11 @@ ScriptHooks MakeHooks(World& world, SeekBot& bot) {
     if (const Text* t = o.GetComponent<Text>()) return t->text;
     return std::nullopt;
   };
+  h.wasPlayed = [&world](const std::string& clip) {
+    return world.Get<AudioSystem>().WasPlayed(clip);
+  };
+  h.clearPlayed = [&world] { world.Get<AudioSystem>().ClearPlayed(); };
+  h.audioPaused = [&world] { return world.Get<AudioSystem>().paused(); };
   h.seekStep = [&bot](const std::string& target, double timeout, bool first, std::string& e) {
     return bot.Step(target, timeout, first, e);
   };

@@ -1,0 +1,50 @@
+// The window's events, fed to the game once per frame: keys, mouse and touches, gamepads,
+// resizing, going to the background and closing.
+//
+// - Keys arrive in Input by their lower-case SDL name ("escape", "space", "up", "a", ...);
+//   Android's back button is "escape". F11 and Alt+Enter also switch fullscreen.
+// - The left mouse button is touch 0; real touches get ids from 1 up, reused once lifted.
+//   Positions are drawable pixels with the origin at the bottom left. Touch-emulated mouse
+//   events are ignored, so a finger never counts twice.
+// - Gamepads (SDL's game-controller layer, plugged in at any time): the left stick is the
+//   joystick's gamepad source, A is "gamepad a", B and Start are "escape", the d-pad gives the
+//   arrow keys.
+// - Minimised, hidden, focus lost or the app entering the background: the game hears
+//   OnApplicationPause(true) once and every key and pointer is released; drawing stops while the
+//   window is hidden. Coming back raises OnApplicationPause(false).
+// It also routes Application::OpenURL to SDL_OpenURL (the system's handler, never a shell).
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class RenderWindow;
+class World;
+struct _SDL_GameController;
+
+class EventPump {
+ public:
+  // Sets the input's screen size to the window's and installs the URL hook.
+  EventPump(World& world, RenderWindow& window);
+  ~EventPump();
+  EventPump(const EventPump&) = delete;
+  EventPump& operator=(const EventPump&) = delete;
+
+  // Handles every event waiting; false once the window has been closed (or the app is ending).
+  bool Pump();
+  bool hidden() const;
+
+ private:
+  void SetBackground(bool minimised, bool focusLost, bool background);
+  int FingerId(int64_t sdlFinger, bool create);
+
+  World& world_;
+  RenderWindow& window_;
+  std::vector<_SDL_GameController*> controllers_;
+  std::unordered_map<int64_t, int> fingers_;
+  bool minimised_ = false, focusLost_ = false, background_ = false;
+  bool paused_ = false;
+  bool mouseDown_ = false;
+  float stickX_ = 0, stickY_ = 0;
+};
