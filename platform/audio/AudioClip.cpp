@@ -1,0 +1,65 @@
+#include "platform/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/audio/SoundDecoders.h"
+#include "platform/core/Log.h"
+
+AudioClip::AudioClip(std::string clipName, int clipChannels, int clipFrequency,
+                     std::vector<int16_t> data)
+    : name(std::move(clipName)),
+      channels(clipChannels),
+      frequency(clipFrequency),
+      data_(std::move(data)),
+      alive_(std::make_shared<const char>()) {}
+
+std::unique_ptr<AudioClip> AudioClip::FromPcm16(std::string name, std::vector<int16_t> samples,
+                                                int frequency, int channels) {
+  if ((channels != 1 && channels != 2) || frequency <= 0) return nullptr;
+  samples.resize(samples.size() / channels * channels);
+  return std::unique_ptr<AudioClip>(
+      new AudioClip(std::move(name), channels, frequency, std::move(samples)));
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name,
+                                                  const std::vector<float>& samples, int frequency,
+                                                  int channels) {
+  std::vector<int16_t> pcm(samples.size());
+  std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
+    if (!(s == s)) return int16_t{0};  // NaN is silence
+    return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+  });
+  return FromPcm16(std::move(name), std::move(pcm), frequency, channels);
+}
+
+std::unique_ptr<AudioClip> AudioClip::Load(const std::string& path, Log& log) {
+  auto fail = [&](const std::string& why) {
+    log.Error("cannot load sound \"" + path + "\": " + why);
+    return nullptr;
+  };
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail("file not found or unreadable");
+  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return fail("read error");
+
+  DecodedSound sound;
+  std::string error;
+  bool ok = false;
+  auto startsWith = [&](const char* tag) {
+    return bytes.size() >= 4 && std::equal(tag, tag + 4, bytes.begin());
+  };
+  if (startsWith("RIFF"))
+    ok = DecodeWav(bytes, sound, error);
+  else if (startsWith("OggS"))
+    ok = DecodeVorbis(bytes, sound, error);
+  else
+    error = "not a WAV or Ogg Vorbis file";
+  if (!ok) return fail(error);
+
+  std::string name = std::filesystem::path(path).stem().string();
+  return FromPcm16(std::move(name), std::move(sound.samples), sound.frequency, sound.channels);
+}

@@ -1,0 +1,53 @@
+// A sound in memory: interleaved 16-bit PCM samples, mono or stereo, at some sample rate.
+// Clips are loaded from WAV (PCM, 8 or 16 bits) and Ogg Vorbis files, or built from samples that
+// the game generates. They are immutable once made; whoever owns one (usually World::resources)
+// keeps it alive as long as any AudioSource points at it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Log;
+
+class AudioClip {
+ public:
+  // Decodes the file at `path`, telling WAV and Ogg Vorbis apart by their contents. The clip is
+  // named after the file, without folder and extension. A missing, unreadable or unsupported
+  // file gives one error line in `log` and nullptr.
+  static std::unique_ptr<AudioClip> Load(const std::string& path, Log& log);
+  // A clip of `samples` in [-1, 1] (values beyond are clipped), interleaved when `channels` is 2;
+  // a trailing incomplete frame is dropped. nullptr unless channels is 1 or 2 and frequency > 0.
+  static std::unique_ptr<AudioClip> FromSamples(std::string name, const std::vector<float>& samples,
+                                                int frequency, int channels);
+  // The same from samples already in 16-bit form (decoders and tests).
+  static std::unique_ptr<AudioClip> FromPcm16(std::string name, std::vector<int16_t> samples,
+                                              int frequency, int channels);
+
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  // What the played-sounds log and automation call the clip.
+  const std::string name;
+  // 1 (mono) or 2 (stereo).
+  const int channels;
+  // Sample frames per second.
+  const int frequency;
+
+  // Sample frames (one value per channel each).
+  int samples() const { return static_cast<int>(data_.size() / channels); }
+  // Seconds of sound at pitch 1.
+  double length() const { return static_cast<double>(samples()) / frequency; }
+  // The interleaved samples; valid as long as the clip.
+  const std::vector<int16_t>& data() const { return data_; }
+  // Expires when the clip is destroyed, so that a device caching per-clip buffers by address
+  // notices a freed clip and a new one at the same address.
+  std::weak_ptr<const void> lifetime() const { return alive_; }
+
+ private:
+  AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> data);
+
+  std::vector<int16_t> data_;
+  std::shared_ptr<const char> alive_;
+};
