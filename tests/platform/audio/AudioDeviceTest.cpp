@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/World.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// OpenAL Soft reads its output list once, when the library starts, so it is set before main:
+// its "null" output mixes without a sound card, so the real device code runs here, silently.
+const bool kNullOutput = setenv("ALSOFT_DRIVERS", "null", 1) == 0;
+
+struct Device : ::testing::Test {
+  World world;
+  std::unique_ptr<AudioClip> tone = AudioClip::FromSamples(
+      "tone", std::vector<float>(2 * 8000, 0.25f), 8000, 1);  // 2 s, long enough to keep playing
+  std::unique_ptr<AudioClip> click =
+      AudioClip::FromSamples("click", std::vector<float>(800), 8000, 1);
+
+  Device() { world.log.echo = false; }
+  AudioSource* Source() {
+    auto* s = world.CreateObject("Speaker")->AddComponent<AudioSource>();
+    s->clip = tone.get();
+    return s;
+  }
+};
+
+TEST_F(Device, ADeviceThatCannotBeOpenedLeavesTheGameRunningSilent) {
+  AudioSystem& audio = world.Install(
+      std::make_unique<AudioSystem>(world, AudioSystem::Device::OpenAL, "no such sound card"));
+  EXPECT_EQ(audio.device(), AudioSystem::Device::Headless);
+  EXPECT_TRUE(world.log.Contains("no audio device: running silent"));
+  EXPECT_EQ(world.log.lines().size(), 1u);
+
+  AudioSource* s = Source();
+  s->Play();
+  world.Frame(kFrame);
+  EXPECT_TRUE(audio.WasPlayed("tone"));
+  EXPECT_NEAR(s->time(), kFrame, 1e-6);
+  EXPECT_EQ(audio.voicesPlaying(), 0);
+}
+
+struct NullOutput : Device {
+  AudioSystem* audio = nullptr;
+  void SetUp() override {
+    audio = &world.Install(std::make_unique<AudioSystem>(world, AudioSystem::Device::OpenAL));
+    if (!kNullOutput || audio->device() != AudioSystem::Device::OpenAL)
+      GTEST_SKIP() << "OpenAL Soft's null output is not available";
+  }
+};
+
+TEST_F(NullOutput, VoicesFollowPlayPauseOneShotsAndTheGlobalPause) {
+  AudioSource* s = Source();
+  s->Play();
+  s->PlayOneShot(tone.get());
+  world.Frame(kFrame);
+  EXPECT_EQ(audio->voicesPlaying(), 2);
+
+  audio->SetPaused(true);
+  world.Frame(kFrame);
+  EXPECT_EQ(audio->voicesPlaying(), 0);
+  audio->SetPaused(false);
+  world.Frame(kFrame);
+  EXPECT_EQ(audio->voicesPlaying(), 2);
+
+  s->Pause();
+  world.Frame(kFrame);
+  EXPECT_EQ(audio->voicesPlaying(), 0);
+  s->UnPause();
+  world.Frame(kFrame);
+  EXPECT_EQ(audio->voicesPlaying(), 2);
+
+  s->Stop();
+  world.Frame(kFrame);
+  EXPECT_EQ(audio->voicesPlaying(), 0);
+
+  // More one-shots than voices: the newest ones are heard, the source's own voice is kept.
+  s->Play();
+  for (int i = 0; i < 20; ++i) s->PlayOneShot(tone.get());
+  world.Frame(kFrame);
+  EXPECT_EQ(s->oneShotCount(), 20u);
+  EXPECT_EQ(audio->voicesPlaying(), 17);
+
+  s->gameObject().SetActive(false);
+  world.Frame(kFrame);
+  EXPECT_EQ(audio->voicesPlaying(), 0);
+}
+
+}  // namespace
