@@ -8,11 +8,10 @@ Vector2 Canvas::screenSize() const {
   return world().Get<Input>().screenSize;
 }
 
-float Canvas::scaleFactor() const {
-  float screenHeight = screenSize().y;
+float Canvas::ScaleFactorFor(Vector2 screenSize, float referenceHeight) {
   // A minimised window reports a zero height; keep the layout finite until it comes back.
-  if (screenHeight <= 0 || referenceResolution.y <= 0) return 1;
-  return screenHeight / referenceResolution.y;
+  if (screenSize.y <= 0 || referenceHeight <= 0) return 1;
+  return screenSize.y / referenceHeight;
 }
 
 Vector2 Canvas::size() const {

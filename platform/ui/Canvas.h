@@ -10,11 +10,16 @@
 
 class Canvas : public Component {
  public:
-  Vector2 referenceResolution{1280, 720};
+  static constexpr Vector2 kDefaultReferenceResolution{1280, 720};
+
+  Vector2 referenceResolution = kDefaultReferenceResolution;
   int sortingOrder = 0;
 
   // Screen pixels per canvas unit: screen height / reference height.
-  float scaleFactor() const;
+  float scaleFactor() const { return ScaleFactorFor(screenSize(), referenceResolution.y); }
+  // The same for any screen; 1 while the screen has no height (a minimised window).
+  static float ScaleFactorFor(Vector2 screenSize,
+                              float referenceHeight = kDefaultReferenceResolution.y);
   // The canvas's size in canvas units (the screen's size divided by scaleFactor()).
   Vector2 size() const;
   // The screen's size in pixels, as the input module knows it.

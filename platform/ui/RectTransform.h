@@ -41,9 +41,6 @@ class RectTransform : public Component {
   void SetAnchors(Vector2 min, Vector2 max);
   // Fills the parent exactly: anchors 0..1, no size delta, no offset.
   void Stretch();
-  // Sets the size of an element with point anchors (for stretched axes, the size beyond the
-  // anchor rectangle).
-  void SetSize(Vector2 size) { sizeDelta = size; }
 
   // Layout internals: records the anchor reference point the element is resolved against and
   // moves it when that point has moved since the last time (see the header comment).

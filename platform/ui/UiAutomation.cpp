@@ -120,8 +120,7 @@ bool FindJoystick(World& world, Vector2& centre, float& radiusPixels, std::strin
 Vector2 CanvasToScreen(World& world, Vector2 canvasPoint) {
   std::vector<Canvas*> canvases = world.Get<UiSystem>().DrawOrder();
   if (!canvases.empty()) return canvasPoint * canvases.front()->scaleFactor();
-  float height = world.Get<Input>().screenSize.y;
-  return canvasPoint * (height > 0 ? height / Canvas{}.referenceResolution.y : 1);
+  return canvasPoint * Canvas::ScaleFactorFor(world.Get<Input>().screenSize);
 }
 
 const Text* FindTextIn(GameObject& object) {

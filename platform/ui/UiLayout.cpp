@@ -98,7 +98,7 @@ UiSpace Resolve(GameObject& object) {
     next = top;  // the canvas itself is not laid out
   } else {
     Vector2 screen = object.world().Get<Input>().screenSize;
-    space = ScreenSpace(screen, screen.y > 0 ? screen.y / Canvas().referenceResolution.y : 1);
+    space = ScreenSpace(screen, Canvas::ScaleFactorFor(screen));
     next = chain.size();
   }
   while (next-- > 0) space = ChildSpace(space, *chain[next]);

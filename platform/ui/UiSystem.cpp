@@ -208,9 +208,13 @@ void UiSystem::UpdateJoystick(Input& input) {
     }
     j->Drag(touch->position);
     input.SetVirtualStick(StickSource::Touch, j->value(), true);
+    stickHeld_ = true;
     return;
   }
-  input.SetVirtualStick(StickSource::Touch, {}, false);
+  // Written once on release rather than every frame, so that with no finger on the joystick the
+  // touch stick is left to whoever else sets it (tests, tools).
+  if (stickHeld_) input.SetVirtualStick(StickSource::Touch, {}, false);
+  stickHeld_ = false;
 }
 
 void UiSystem::DrawOverlay(Overlay2D& overlay) {

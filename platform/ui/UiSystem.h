@@ -18,8 +18,9 @@
 //   held at once. Only the first finger on the joystick drags it.
 // - Hold keys (PointerEvents::holdKey, and "gamepad a") press and release their element like a
 //   finger while it is active and interactable.
-// - The joystick's deflection and held flag go to Input::SetVirtualStick(StickSource::Touch, ...)
-//   every frame (zero and not held when no finger holds it).
+// - While a finger holds the joystick, its deflection and the held flag go to
+//   Input::SetVirtualStick(StickSource::Touch, ...) every frame; on release, once, zero and not
+//   held.
 //
 // Drawing: every active root canvas in order, each element's enabled graphics in component order,
 // alpha multiplied by CanvasGroups. Headless nothing draws, but layout and hit tests run for real.
@@ -80,4 +81,5 @@ class UiSystem : public Subsystem, public OverlaySource {
   std::vector<ObjectRef> keyHolds_;
   UiTree tree_;
   bool treeDirty_ = true;
+  bool stickHeld_ = false;  // the touch stick was last written as held
 };
