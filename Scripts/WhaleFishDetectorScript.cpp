@@ -1,0 +1,3 @@
+#include "Scripts/WhaleFishDetectorScript.h"
+
+void WhaleFishDetectorScript::OnTriggerEnter(Collider&) {}
