@@ -1,0 +1,86 @@
+#include "Scripts/LevelManagerScript.h"
+
+#include "AdsScripts/AdsManager.h"
+#include "Scripts/Constansts.h"
+#include "Scripts/LevelsData.h"
+#include "Scripts/PrefKeys.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+void SetActiveIfSet(GameObject* object, bool value) {
+  if (object) object->SetActive(value);
+}
+}  // namespace
+
+void LevelManagerScript::Awake() {
+  if (GameObject* ads = world().Find("AdsManager")) {
+    adsManager = ads->GetComponent<AdsManager>();
+    if (adsManager) adsManager->ShowBanner(1);
+  }
+
+  // Only "effects off" pauses; the pause menu is what clears the pause again.
+  if (world().Get<Prefs>().GetInt(PrefKeys::Sfx, 0) == 1)
+    world().Get<AudioSystem>().SetPaused(true);
+
+  const int level = Constansts::levelNum;
+  if (level < 11) {
+    const size_t entry = static_cast<size_t>(level - 1);
+    if (levelText && level >= 1 && entry < levelTextImages.size())
+      levelText->sprite = levelTextImages[entry];
+    if (objText) {
+      LevelsData data;
+      objText->text = data.GetLevelObjective(level);
+      Constansts::levelObj = objText->text;
+    }
+  } else {
+    SetActiveIfSet(objDialog, false);
+    for (const char* name : {"Time", "Objective", "LevelText"})
+      SetActiveIfSet(world().Find(name), false);
+    SetActiveIfSet(healtBar, true);
+  }
+
+  if (Transform* content = transform().GetChild(level - 1)) content->gameObject().SetActive(true);
+  Constansts::isFromGamePlay = true;
+  StartCoroutine(SheetSequence());
+}
+
+Coroutine LevelManagerScript::SheetSequence() {
+  co_await WaitForSeconds(2);
+  SetActiveIfSet(sheet, false);
+}
+
+void LevelManagerScript::Update() {
+  if (!pauseDialog || !world().Get<Input>().GetKeyDown("escape")) return;
+  // Own active flags on purpose: the dialogs' parents may be hidden with the HUD.
+  const bool playing = !Constansts::isLevelFail && !Constansts::isLevelComplete &&
+                       !(objDialog && objDialog->activeSelf());
+  if (!playing) return;
+  if (!pauseDialog->activeSelf()) {
+    pauseDialog->SetActive(true);
+    pauseDialog->SendMessage("PauseClicked");
+  } else {
+    pauseDialog->SendMessage("ResumeClicked");
+  }
+}
+
+void LevelManagerScript::LevelFailed() {
+  StartCoroutine(TimeUpSequence());
+}
+
+Coroutine LevelManagerScript::TimeUpSequence() {
+  SetActiveIfSet(gameUI, false);
+  SetActiveIfSet(timeUpImage, true);
+  co_await WaitForSeconds(1.25);
+  SetActiveIfSet(timeUpImage, false);
+  SetActiveIfSet(levelFailDialog, true);
+}
+
+const MethodTable& LevelManagerScript::Methods() const {
+  static const MethodTable table{Method("LevelFailed", &LevelManagerScript::LevelFailed)};
+  return table;
+}
