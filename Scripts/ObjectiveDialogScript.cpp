@@ -1,0 +1,71 @@
+#include "Scripts/ObjectiveDialogScript.h"
+
+#include "Scripts/AutoType.h"
+#include "Scripts/Constansts.h"
+#include "Scripts/LevelsData.h"
+#include "Scripts/PrefKeys.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/tween/Tweener.h"
+#include "platform/ui/Text.h"
+
+void ObjectiveDialogScript::Start() {
+  if (Constansts::levelObj.empty()) {
+    LevelsData data;
+    Constansts::levelObj = data.GetLevelObjective(Constansts::levelNum);
+  }
+  if (objText) objText->text = Constansts::levelObj;
+  // The typewriter may sit on an object that outlives this dialog: the call checks first.
+  if (autoType)
+    autoType->OnComplete.Add([this, self = ObjectRef(&gameObject())] {
+      if (self) showOkButton();
+    });
+  StartCoroutine(ShowSequence(0.5f));
+}
+
+Coroutine ObjectiveDialogScript::ShowSequence(float delay) {
+  co_await WaitForSeconds(delay);
+  if (bg) bg->SetActive(true);
+  if (!dialog) co_return;
+  dialog->SetActive(true);
+  world()
+      .Get<Tweener>()
+      .MoveLocal(dialog, Vector3::zero(), 0.55f)
+      .SetDelay(0.2f)
+      .SetEase(Ease::OutExpo)
+      .SetOnComplete(&gameObject(), "TypeObjectiveText");
+}
+
+void ObjectiveDialogScript::showOkButton() {
+  if (okButton) okButton->SetActive(true);
+}
+
+void ObjectiveDialogScript::OkClicked() {
+  if (world().Get<Prefs>().GetInt(PrefKeys::Sfx, 0) == 0 && buttonSound) buttonSound->Play();
+  tapCount = 0;
+  if (gameplayUI) gameplayUI->SetActive(true);
+  gameObject().SetActive(false);
+}
+
+void ObjectiveDialogScript::EmptyAreaClicked() {
+  if (tapCount++ != 1) return;
+  if (autoType) autoType->StopTyping();
+  if (objText) objText->text = Constansts::levelObj;
+  showOkButton();
+}
+
+void ObjectiveDialogScript::TypeObjectiveText() {
+  if (tapCount >= 2 || !autoType || !objText) return;
+  objText->text.clear();
+  autoType->TypeText(Constansts::levelObj, objText);
+}
+
+const MethodTable& ObjectiveDialogScript::Methods() const {
+  static const MethodTable table{
+      Method("showOkButton", &ObjectiveDialogScript::showOkButton),
+      Method("OkClicked", &ObjectiveDialogScript::OkClicked),
+      Method("EmptyAreaClicked", &ObjectiveDialogScript::EmptyAreaClicked),
+      Method("TypeObjectiveText", &ObjectiveDialogScript::TypeObjectiveText)};
+  return table;
+}
