@@ -32,11 +32,9 @@ void LevelManagerScript::Awake() {
     const size_t entry = static_cast<size_t>(level - 1);
     if (levelText && level >= 1 && entry < levelTextImages.size())
       levelText->sprite = levelTextImages[entry];
-    if (objText) {
-      LevelsData data;
-      objText->text = data.GetLevelObjective(level);
-      Constansts::levelObj = objText->text;
-    }
+    // The objective dialog shows levelObj, so it follows the level even without a label.
+    Constansts::levelObj = LevelsData().GetLevelObjective(level);
+    if (objText) objText->text = Constansts::levelObj;
   } else {
     SetActiveIfSet(objDialog, false);
     for (const char* name : {"Time", "Objective", "LevelText"})
