@@ -240,6 +240,14 @@ TEST_F(WhaleControl, GamepadStickAndArrowKeysFeedTheJoystickAxes) {
   Frame(2);
   EXPECT_NEAR(whale.body->velocity().y, -3, 1e-3f);
   EXPECT_TRUE(input.joystickHeld());
+  // The gamepad's A button holds the move button.
+  Hold("gamepad a");
+  Frame();
+  EXPECT_TRUE(whale.controller->isMovePressed);
+  EXPECT_TRUE(swimming());
+  Unhold("gamepad a");
+  Frame(2);
+  EXPECT_FALSE(whale.controller->isMovePressed);
 }
 
 struct WhaleSkin : WhaleFixture {
