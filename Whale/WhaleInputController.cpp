@@ -29,7 +29,8 @@ void WhaleInputController::Start() {
                       ", keeping the default");
     return;
   }
-  if (whaleMaterial) whaleMaterial->mainTexture = Pick(textures, index);
+  if (const Texture2D* skin = Pick(textures, index); whaleMaterial && skin)
+    whaleMaterial->mainTexture = skin;
   transform().localScale = scales[index];
   if (Material* m = Pick(materials, index); meshRend && m) meshRend->material = m;
 }

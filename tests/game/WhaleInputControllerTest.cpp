@@ -262,9 +262,9 @@ struct WhaleSkin : WhaleFixture {
     world.Build([&] {
       whale = MakeWhale();
       renderer = whale.object->AddComponent<SkinnedMeshRenderer>();
-      if (!withSkins) return;
       whale.controller->whaleMaterial = &whaleMaterial;
       whale.controller->meshRend = renderer;
+      if (!withSkins) return;
       for (int i = 0; i < 3; ++i) {
         whale.controller->textures.push_back(textures[i].get());
         whale.controller->materials.push_back(&materials[i]);
@@ -290,8 +290,10 @@ TEST_F(WhaleSkin, SkinMaterialAndScaleFollowTheChosenWhale) {
 
 TEST_F(WhaleSkin, MissingSkinsAndABadIndexLeaveTheWhaleAsItIs) {
   Constansts::selectedWhale = 2;
+  whaleMaterial.mainTexture = textures[1].get();
   Build(false);  // the scene gave no textures or materials: only the scale changes
   EXPECT_EQ(whale.object->transform().localScale, (Vector3{1, 1.1f, 0.8f}));
+  EXPECT_EQ(whaleMaterial.mainTexture, textures[1].get());
   EXPECT_EQ(renderer->material, nullptr);
   world.Destroy(whale.object);
   Frame();
@@ -299,7 +301,8 @@ TEST_F(WhaleSkin, MissingSkinsAndABadIndexLeaveTheWhaleAsItIs) {
   Constansts::selectedWhale = 7;
   Build(true);
   EXPECT_EQ(whale.object->transform().localScale, Vector3::one());
-  EXPECT_EQ(whaleMaterial.mainTexture, nullptr);
+  EXPECT_EQ(whaleMaterial.mainTexture, textures[1].get());
+  EXPECT_EQ(renderer->material, nullptr);
   EXPECT_TRUE(world.log.Contains("no skin for whale 7"));
 }
 
