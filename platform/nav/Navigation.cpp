@@ -73,7 +73,7 @@ struct Navigation::Impl {
   int crowdCapacity = kFirstCrowdCapacity;
   dtQueryFilter filter;
   Vector3 boundsMin, boundsMax;
-  std::unordered_map<uint64_t, std::vector<unsigned char>> cache;
+  std::unordered_map<uint64_t, NavMeshTiles> cache;
   bool fromCache = false;
   double buildMs = 0;
 
@@ -139,13 +139,13 @@ struct Navigation::Impl {
 
     ClearSurface();
     fromCache = false;
-    std::vector<unsigned char> built;
-    const std::vector<unsigned char>* data = nullptr;
+    NavMeshTiles built;
+    const NavMeshTiles* data = nullptr;
     if (auto it = cache.find(hash.h); it != cache.end()) {
       data = &it->second;
       fromCache = true;
     } else if (!triangles.empty()) {
-      built = BuildNavMeshData(vertices, triangles, settings, world.log);
+      built = BuildNavMeshTiles(vertices, triangles, settings, world.log);
       data = &built;
     }
     bool ok = data && !data->empty() && CreateSurface(*data);
@@ -160,25 +160,41 @@ struct Navigation::Impl {
     return true;
   }
 
-  bool CreateSurface(const std::vector<unsigned char>& data) {
-    // The mesh owns and frees its copy of the data.
-    auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
-    if (!copy) return false;
-    std::memcpy(copy, data.data(), data.size());
+  bool CreateSurface(const NavMeshTiles& data) {
+    dtNavMeshParams params{};
+    std::copy(data.origin, data.origin + 3, params.orig);
+    params.tileWidth = params.tileHeight = data.tileSize;
+    params.maxTiles = data.tilesX * data.tilesZ;
+    params.maxPolys = data.maxPolysPerTile;
     mesh.reset(dtAllocNavMesh());
-    if (!mesh ||
-        dtStatusFailed(mesh->init(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA))) {
-      if (!mesh) dtFree(copy);
-      world.log.Error("navigation surface: the built data could not be loaded");
+    if (!mesh || dtStatusFailed(mesh->init(&params))) {
+      world.log.Error("navigation surface: the navigation mesh could not be set up");
       return false;
     }
-    query.reset(dtAllocNavMeshQuery());
-    if (!query || dtStatusFailed(query->init(mesh.get(), 2048))) return false;
-    const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh.get())->getTile(0);
-    if (tile && tile->header) {
-      boundsMin = FromDt(tile->header->bmin);
-      boundsMax = FromDt(tile->header->bmax);
+    bool first = true;
+    for (const std::vector<unsigned char>& tile : data.tiles) {
+      // The mesh owns and frees its copy of each tile.
+      const int size = static_cast<int>(tile.size());
+      auto* copy = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+      if (!copy) return false;
+      std::memcpy(copy, tile.data(), tile.size());
+      if (dtStatusFailed(mesh->addTile(copy, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(copy);
+        world.log.Error("navigation surface: a tile could not be added");
+        continue;
+      }
+      const dtMeshHeader* header = reinterpret_cast<const dtMeshHeader*>(tile.data());
+      Vector3 lo = FromDt(header->bmin), hi = FromDt(header->bmax);
+      boundsMin = first ? lo
+                        : Vector3{std::min(boundsMin.x, lo.x), std::min(boundsMin.y, lo.y),
+                                  std::min(boundsMin.z, lo.z)};
+      boundsMax = first ? hi
+                        : Vector3{std::max(boundsMax.x, hi.x), std::max(boundsMax.y, hi.y),
+                                  std::max(boundsMax.z, hi.z)};
+      first = false;
     }
+    query.reset(dtAllocNavMeshQuery());
+    if (!query || dtStatusFailed(query->init(mesh.get(), 4096))) return false;
     return CreateCrowd(crowdCapacity);
   }
 
