@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/render/Liveness.h"
 
 class Log;
 
@@ -34,11 +35,14 @@ class Texture2D {
   // Marks the pixels changed so that the renderer uploads them again.
   void Apply() { ++version_; }
   uint32_t version() const { return version_; }
+  // Expires when this texture is destroyed or assigned over (see Liveness.h).
+  std::weak_ptr<const int> liveness() const { return liveness_.token(); }
 
  private:
   int width_, height_;
   std::vector<uint8_t> pixels_;
   uint32_t version_ = 1;
+  Liveness liveness_;
 };
 
 // A region of a texture drawn by the interface (pixel rectangle, row 0 at the bottom).

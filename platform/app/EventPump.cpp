@@ -1,0 +1,241 @@
+#include "platform/app/EventPump.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderWindow.h"
+
+namespace {
+
+std::string KeyName(SDL_Keycode key) {
+  if (key == SDLK_AC_BACK) return "escape";
+  std::string name = SDL_GetKeyName(key);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+const char* ButtonKey(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return "gamepad a";
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_START:
+      return "escape";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return "up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return "down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return "left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return "right";
+    default:
+      return nullptr;
+  }
+}
+
+float StickValue(Sint16 v) {
+  return std::clamp(v / 32767.0f, -1.0f, 1.0f);
+}
+
+}  // namespace
+
+EventPump::EventPump(World& world, RenderWindow& window) : world_(world), window_(window) {
+  // Touch and mouse are kept apart: SDL must not make one out of the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    world_.log.Error(std::string("gamepads are not available: ") + SDL_GetError());
+  world_.Get<Input>().screenSize = {static_cast<float>(window_.width()),
+                                    static_cast<float>(window_.height())};
+  Log& log = world_.log;
+  world_.application.openUrlHook = [&log](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) log.Error("could not open '" + url + "': " + SDL_GetError());
+  };
+}
+
+EventPump::~EventPump() {
+  world_.application.openUrlHook = nullptr;
+  for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool EventPump::hidden() const {
+  return window_.hidden();
+}
+
+int EventPump::FingerId(int64_t sdlFinger, bool create) {
+  auto it = fingers_.find(sdlFinger);
+  if (it != fingers_.end()) return it->second;
+  if (!create) return -1;
+  // The lowest id from 1 not in use (0 is the mouse).
+  auto used = [this](int v) {
+    for (const auto& [finger, id] : fingers_)
+      if (id == v) return true;
+    return false;
+  };
+  int id = 1;
+  while (used(id)) ++id;
+  fingers_[sdlFinger] = id;
+  return id;
+}
+
+void EventPump::SetBackground(bool minimised, bool focusLost, bool background) {
+  minimised_ = minimised;
+  focusLost_ = focusLost;
+  background_ = background;
+  window_.SetHidden(minimised_ || background_);
+  const bool paused = minimised_ || focusLost_ || background_;
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused) {
+    world_.Get<Input>().QueueReleaseAll();
+    mouseDown_ = false;
+    fingers_.clear();
+  }
+  world_.BroadcastApplicationPause(paused);
+}
+
+bool EventPump::Pump() {
+  Input& input = world_.Get<Input>();
+  bool running = true;
+  int pw = 1, ph = 1;
+  window_.PointSize(pw, ph);
+  const float w = static_cast<float>(window_.width()), h = static_cast<float>(window_.height());
+  // Mouse coordinates are points from the top left; the game wants pixels from the bottom left.
+  auto mousePixels = [&](int x, int y) {
+    return Vector2(x * w / std::max(1, pw), h - y * h / std::max(1, ph));
+  };
+  auto fingerPixels = [&](float x, float y) { return Vector2(x * w, (1 - y) * h); };
+
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        running = false;
+        break;
+      case SDL_KEYDOWN: {
+        if (e.key.repeat) break;
+        const SDL_Keycode key = e.key.keysym.sym;
+        if (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+          window_.SetFullscreen(!window_.fullscreen());
+        std::string name = KeyName(key);
+        if (!name.empty()) input.QueueKeyDown(name);
+        break;
+      }
+      case SDL_KEYUP: {
+        std::string name = KeyName(e.key.keysym.sym);
+        if (!name.empty()) input.QueueKeyUp(name);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mouseDown_ = true;
+        input.QueuePointerDown(0, mousePixels(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+        input.QueuePointerMove(0, mousePixels(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+            !mouseDown_)
+          break;
+        mouseDown_ = false;
+        input.QueuePointerUp(0, mousePixels(e.button.x, e.button.y));
+        break;
+      case SDL_FINGERDOWN:
+        input.QueuePointerDown(FingerId(e.tfinger.fingerId, true),
+                               fingerPixels(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERMOTION:
+        if (int id = FingerId(e.tfinger.fingerId, false); id > 0)
+          input.QueuePointerMove(id, fingerPixels(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERUP:
+        if (int id = FingerId(e.tfinger.fingerId, false); id > 0) {
+          input.QueuePointerUp(id, fingerPixels(e.tfinger.x, e.tfinger.y));
+          fingers_.erase(e.tfinger.fingerId);
+        }
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+          controllers_.push_back(c);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        for (auto it = controllers_.begin(); it != controllers_.end(); ++it)
+          if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == e.cdevice.which) {
+            SDL_GameControllerClose(*it);
+            controllers_.erase(it);
+            stickX_ = stickY_ = 0;
+            input.QueueGamepadStick({0, 0});
+            break;
+          }
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+          stickX_ = StickValue(e.caxis.value);
+        else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+          stickY_ = StickValue(e.caxis.value);
+        else
+          break;
+        input.QueueGamepadStick({stickX_, -stickY_});  // SDL's y grows downwards
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        if (const char* key = ButtonKey(e.cbutton.button)) {
+          if (e.type == SDL_CONTROLLERBUTTONDOWN)
+            input.QueueKeyDown(key);
+          else
+            input.QueueKeyUp(key);
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+        SetBackground(minimised_, focusLost_, true);
+        break;
+      case SDL_APP_WILLENTERFOREGROUND:
+      case SDL_APP_DIDENTERFOREGROUND:
+        SetBackground(minimised_, focusLost_, false);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.windowID != window_.id()) break;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            input.screenSize = {static_cast<float>(window_.width()),
+                                static_cast<float>(window_.height())};
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            SetBackground(true, focusLost_, background_);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            SetBackground(false, focusLost_, background_);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetBackground(minimised_, true, background_);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetBackground(minimised_, false, background_);
+            break;
+          case SDL_WINDOWEVENT_CLOSE:
+            running = false;
+            break;
+          default:
+            break;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return running;
+}

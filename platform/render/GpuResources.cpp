@@ -1,0 +1,155 @@
+#include "platform/render/GpuResources.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture2D.h"
+
+namespace {
+
+// Vertex layout shared with the shaders: position, normal, uv, colour (bytes).
+struct Vertex {
+  float px, py, pz;
+  float nx, ny, nz;
+  float u, v;
+  uint8_t r, g, b, a;
+};
+static_assert(sizeof(Vertex) == 36);
+
+uint8_t Byte(float v) {
+  return static_cast<uint8_t>((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f + 0.5f);
+}
+
+bool Expired(const std::weak_ptr<const int>& entry, const std::weak_ptr<const int>& owner) {
+  // Same token object, still alive: the entry belongs to this owner.
+  return entry.expired() || entry.owner_before(owner) || owner.owner_before(entry);
+}
+
+}  // namespace
+
+GpuResources::GpuResources() {
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  const uint8_t px[4] = {255, 255, 255, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+}
+
+GpuResources::~GpuResources() {
+  for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+  for (auto& [key, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  glDeleteTextures(1, &white_);
+}
+
+unsigned GpuResources::Texture(const Texture2D* texture) {
+  if (!texture) return white_;
+  GpuTexture& t = textures_[texture];
+  if (t.id && !Expired(t.liveness, texture->liveness()) && t.version == texture->version())
+    return t.id;
+  if (!t.id) glGenTextures(1, &t.id);
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, texture->pixels().data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  t.version = texture->version();
+  t.liveness = texture->liveness();
+  return t.id;
+}
+
+const GpuMesh* GpuResources::MeshFor(const Mesh* mesh) {
+  if (!mesh || mesh->vertices.empty() || !mesh->IsValid()) return nullptr;
+  GpuMesh& g = meshes_[mesh];
+  if (g.vao && !Expired(g.liveness, mesh->liveness()) && g.version == mesh->version()) return &g;
+  Upload(*mesh, g);
+  return &g;
+}
+
+void GpuResources::Upload(const Mesh& mesh, GpuMesh& g) {
+  if (!g.vao) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
+  }
+  std::vector<Vertex> verts(mesh.vertices.size());
+  const bool hasN = !mesh.normals.empty(), hasUv = !mesh.uv.empty(), hasC = !mesh.colors.empty();
+  for (size_t i = 0; i < verts.size(); ++i) {
+    Vertex& v = verts[i];
+    v.px = mesh.vertices[i].x;
+    v.py = mesh.vertices[i].y;
+    v.pz = mesh.vertices[i].z;
+    Vector3 n = hasN ? mesh.normals[i] : Vector3::up();
+    v.nx = n.x;
+    v.ny = n.y;
+    v.nz = n.z;
+    Vector2 uv = hasUv ? mesh.uv[i] : Vector2();
+    v.u = uv.x;
+    v.v = uv.y;
+    Color c = hasC ? mesh.colors[i] : Color::white();
+    v.r = Byte(c.r);
+    v.g = Byte(c.g);
+    v.b = Byte(c.b);
+    v.a = Byte(c.a);
+  }
+  std::vector<uint32_t> indices;
+  g.subMeshes.clear();
+  for (const auto& sub : mesh.subMeshes) {
+    g.subMeshes.push_back({static_cast<int>(indices.size()), static_cast<int>(sub.size())});
+    indices.insert(indices.end(), sub.begin(), sub.end());
+  }
+
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  const size_t vbytes = verts.size() * sizeof(Vertex), ibytes = indices.size() * 4;
+  // A mesh uploaded again (a swimming body, every frame) keeps its buffers and rewrites them.
+  if (vbytes == g.vboBytes) {
+    glBufferSubData(GL_ARRAY_BUFFER, 0, vbytes, verts.data());
+  } else {
+    glBufferData(GL_ARRAY_BUFFER, vbytes, verts.data(),
+                 g.version ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    g.vboBytes = vbytes;
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+  if (ibytes == g.iboBytes) {
+    if (ibytes) glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, ibytes, indices.data());
+  } else {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, ibytes, indices.data(), GL_STATIC_DRAW);
+    g.iboBytes = ibytes;
+  }
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(32));
+  glBindVertexArray(0);
+  g.version = mesh.version();
+  g.liveness = mesh.liveness();
+}
+
+void GpuResources::Sweep() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.liveness.expired()) {
+      glDeleteTextures(1, &it->second.id);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.liveness.expired()) {
+      glDeleteVertexArrays(1, &it->second.vao);
+      glDeleteBuffers(1, &it->second.vbo);
+      glDeleteBuffers(1, &it->second.ibo);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}

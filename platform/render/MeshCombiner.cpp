@@ -1,0 +1,54 @@
+#include "platform/render/MeshCombiner.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Affine.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+
+std::unique_ptr<Mesh> MeshCombiner::Combine(const std::vector<MeshFilter*>& filters,
+                                            Transform* root) {
+  auto out = std::make_unique<Mesh>("Combined");
+  std::vector<int> indices;
+  const Matrix4x4 toRoot = root ? Affine::Inverse(root->localToWorldMatrix()) : Matrix4x4{};
+
+  std::vector<MeshFilter*> parts;
+  bool anyNormals = false, anyUv = false, anyColors = false;
+  for (MeshFilter* f : filters) {
+    if (!f || !f->mesh || !f->mesh->IsValid()) continue;
+    parts.push_back(f);
+    anyNormals |= !f->mesh->normals.empty();
+    anyUv |= !f->mesh->uv.empty();
+    anyColors |= !f->mesh->colors.empty();
+  }
+
+  for (MeshFilter* f : parts) {
+    const Mesh& m = *f->mesh;
+    const Matrix4x4 mat = toRoot * f->transform().localToWorldMatrix();
+    const auto nm = Affine::NormalMatrix(mat);
+    const int base = out->vertexCount();
+    for (size_t i = 0; i < m.vertices.size(); ++i) {
+      out->vertices.push_back(mat.MultiplyPoint(m.vertices[i]));
+      if (anyNormals) {
+        Vector3 n = m.normals.empty() ? Vector3::up() : m.normals[i];
+        out->normals.push_back(Vector3(nm[0] * n.x + nm[3] * n.y + nm[6] * n.z,
+                                       nm[1] * n.x + nm[4] * n.y + nm[7] * n.z,
+                                       nm[2] * n.x + nm[5] * n.y + nm[8] * n.z)
+                                   .normalized());
+      }
+      if (anyUv) out->uv.push_back(m.uv.empty() ? Vector2() : m.uv[i]);
+      if (anyColors) out->colors.push_back(m.colors.empty() ? Color::white() : m.colors[i]);
+    }
+    // A mirroring matrix turns clockwise triangles anticlockwise: swap two corners back.
+    const bool mirrored = Affine::Determinant3(mat) < 0;
+    for (const auto& sub : m.subMeshes)
+      for (size_t t = 0; t + 2 < sub.size(); t += 3) {
+        indices.push_back(base + sub[t]);
+        indices.push_back(base + sub[t + (mirrored ? 2 : 1)]);
+        indices.push_back(base + sub[t + (mirrored ? 1 : 2)]);
+      }
+  }
+  out->SetTriangles(std::move(indices));
+  out->RecalculateBounds();
+  return out;
+}

@@ -1,0 +1,107 @@
+#include "platform/render/RenderWindow.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+std::unique_ptr<RenderWindow> RenderWindow::Open(const Options& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display found: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  std::unique_ptr<RenderWindow> w(new RenderWindow());
+  struct Profile {
+    int mask, major, minor;
+    bool desktop;
+  };
+  const Profile profiles[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, false},
+                              {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, true}};
+  std::string failures;
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  for (const Profile& p : profiles) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, p.mask);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, p.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, p.minor);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // The window's pixel format depends on the context attributes, so each try gets a new one.
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!w->window_) {
+      error = std::string("no display found: ") + SDL_GetError();
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return nullptr;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (w->context_) {
+      w->desktopGl_ = p.desktop;
+      break;
+    }
+    failures += std::string(failures.empty() ? "" : "; ") + SDL_GetError();
+    SDL_DestroyWindow(w->window_);
+    w->window_ = nullptr;
+  }
+  if (!w->context_) {
+    error = "no OpenGL ES 3.0 or OpenGL 3.3 context could be made: " + failures;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(w->window_, w->context_);
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  w->fullscreen_ = options.fullscreen;
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  w->glVersion_ = std::string(version ? version : "?") + " (" + (renderer ? renderer : "?") + ")";
+  return w;
+}
+
+RenderWindow::~RenderWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int RenderWindow::width() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return w;
+}
+
+int RenderWindow::height() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return h;
+}
+
+void RenderWindow::PointSize(int& w, int& h) const {
+  SDL_GetWindowSize(window_, &w, &h);
+}
+
+void RenderWindow::SetFullscreen(bool fullscreen) {
+  if (fullscreen == fullscreen_) return;
+  if (fullscreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  fullscreen_ = fullscreen;
+  // Without a window manager (a bare device, the offscreen driver) nothing else gives the
+  // window its old size back.
+  if (!fullscreen && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+}
+
+void RenderWindow::Swap() {
+  if (!frameDrawn_) return;
+  frameDrawn_ = false;
+  SDL_GL_SwapWindow(window_);
+}
+
+void RenderWindow::DisableScreenSaver() {
+  SDL_DisableScreenSaver();
+}
+
+unsigned RenderWindow::id() const {
+  return SDL_GetWindowID(window_);
+}

@@ -1,0 +1,60 @@
+// The game's window and its OpenGL context: an SDL2 window (resizable, landscape on devices)
+// with an OpenGL ES 3.0 context, or desktop OpenGL 3.3 core where ES is missing; GL entry points
+// come through libepoxy. One window per run; the Renderer draws into it and presents its own
+// frames, and the EventPump feeds its events to the game.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+class RenderWindow {
+ public:
+  struct Options {
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    std::string title = "Whale";
+    bool vsync = true;
+  };
+
+  // Opens the window and makes its context current. Without a display (or without a usable GL
+  // context) it returns nullptr and says why in `error`.
+  static std::unique_ptr<RenderWindow> Open(const Options& options, std::string& error);
+  ~RenderWindow();
+  RenderWindow(const RenderWindow&) = delete;
+  RenderWindow& operator=(const RenderWindow&) = delete;
+
+  // Drawable size in pixels (larger than the window's size in points on high-density screens).
+  int width() const;
+  int height() const;
+  // Size in points, the unit of mouse coordinates in window events.
+  void PointSize(int& w, int& h) const;
+  void SetFullscreen(bool fullscreen);
+  bool fullscreen() const { return fullscreen_; }
+  // Presents the frame drawn since the last Swap; does nothing when nothing was drawn, so the
+  // app may call it after each frame whether or not the Renderer has already presented.
+  void Swap();
+  // Marks that a frame has been drawn into the back buffer (the Renderer does).
+  void FrameDrawn() { frameDrawn_ = true; }
+  void DisableScreenSaver();
+  // Hidden (minimised, or the app in the background): nothing is drawn. Set by the EventPump.
+  bool hidden() const { return hidden_; }
+  void SetHidden(bool hidden) { hidden_ = hidden; }
+  // "OpenGL ES 3.2 Mesa …" and so on, for the log.
+  const std::string& glVersion() const { return glVersion_; }
+  bool desktopGl() const { return desktopGl_; }
+  // SDL's id of this window, to match window events.
+  unsigned id() const;
+
+ private:
+  RenderWindow() = default;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool fullscreen_ = false;
+  bool hidden_ = false;
+  bool frameDrawn_ = false;
+  bool desktopGl_ = false;
+  int windowedWidth_ = 0, windowedHeight_ = 0;
+  std::string glVersion_;
+};

@@ -1,0 +1,60 @@
+// Drawing: the subsystem that turns the scene into pictures. The app creates it when a window
+// exists (headless runs never do; every render component works without it). Once per frame,
+// after LateUpdate, it draws:
+//   1. every enabled Camera in order of depth into its part of the screen: clear, then the
+//      opaque surfaces (MeshRenderer, SkinnedMeshRenderer) lit by the first enabled Light, the
+//      ambient light and the fog of RenderSettings, then the blended ones back to front;
+//   2. the interface: every OverlaySource in OverlayList, in order, over the whole screen;
+// then reads back the frame for pending captures and presents it. Nothing is drawn while the
+// window is hidden.
+//
+// Batching: surfaces that share a mesh, sub-mesh and material are drawn in one instanced call
+// (sixty coins cost one call), objects outside a camera's view are skipped, and the interface is
+// batched through an atlas (see OverlayRenderer.h). Combine static scenery with MeshCombiner.
+//
+// Text uses DejaVu Sans (Font::FindDefault); without the font, one log line and boxes for glyphs.
+// The window and its GL context must outlive the renderer.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Subsystem.h"
+
+class RenderWindow;
+class World;
+
+class Renderer : public Subsystem {
+ public:
+  // `fontPath` empty: the default font (Font::FindDefault).
+  Renderer(World& world, RenderWindow& window, const std::string& fontPath = "");
+  ~Renderer() override;
+
+  void Render() override;
+
+  // Writes the next drawn frame to a PNG file. A bare file name (no '/') goes into the app's data
+  // folder; several captures asked for in one frame are all written. A file that cannot be
+  // written gives one log line.
+  void CaptureNextFrame(const std::string& path);
+
+  // Figures of the last drawn frame: draw calls (scene and interface) and the milliseconds of
+  // CPU time spent in Render().
+  int drawCalls() const { return drawCalls_; }
+  double cpuMilliseconds() const { return cpuMilliseconds_; }
+  // Frames drawn so far.
+  int framesDrawn() const { return framesDrawn_; }
+
+ private:
+  struct Gpu;
+  void DrawCameras();
+  void WriteCaptures();
+
+  World& world_;
+  RenderWindow& window_;
+  std::unique_ptr<Gpu> gpu_;
+  std::vector<std::string> captures_;
+  int drawCalls_ = 0;
+  double cpuMilliseconds_ = 0;
+  int framesDrawn_ = 0;
+};

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+
+namespace {
+
+struct CameraTest : ::testing::Test {
+  World world;
+  GameObject* object = world.CreateObject("Main Camera");
+  Camera* camera = object->AddComponent<Camera>();
+};
+
+TEST_F(CameraTest, DefaultsAreThoseOfAPlainPerspectiveCamera) {
+  EXPECT_EQ(camera->fieldOfView, 60);
+  EXPECT_FLOAT_EQ(camera->nearClipPlane, 0.3f);
+  EXPECT_EQ(camera->farClipPlane, 1000);
+  EXPECT_EQ(camera->rect, (Rect{0, 0, 1, 1}));
+  EXPECT_EQ(camera->depth, 0);
+}
+
+TEST_F(CameraTest, AnObjectStraightAheadIsInTheCentreWhateverTheYaw) {
+  // A yaw y faces (sin y, 0, cos y); the headless screen is 1280 x 720.
+  struct Case {
+    float yaw;
+    Vector3 ahead;
+  } cases[] = {{0, {0, 0, 10}}, {90, {10, 0, 0}}, {180, {0, 0, -10}}, {270, {-10, 0, 0}}};
+  for (const Case& c : cases) {
+    object->transform().SetEulerAngles({0, c.yaw, 0});
+    Vector3 p = camera->WorldToScreenPoint(c.ahead);
+    EXPECT_NEAR(p.x, 640, 1e-2f) << "yaw " << c.yaw;
+    EXPECT_NEAR(p.y, 360, 1e-2f) << "yaw " << c.yaw;
+    EXPECT_NEAR(p.z, 10, 1e-4f) << "yaw " << c.yaw;
+  }
+}
+
+TEST_F(CameraTest, RightUpAndBehindLandWhereTheyShould) {
+  object->transform().localPosition = {0, 0, -10};
+  // At the edge of a 60 degree field of view: tan(30 degrees) x distance above the axis.
+  Vector3 top = camera->WorldToScreenPoint({0, 10 * std::tan(30 * 3.14159265f / 180), 0});
+  EXPECT_NEAR(top.y, 720, 0.05f);
+  EXPECT_NEAR(top.x, 640, 0.05f);
+  Vector3 right = camera->WorldToScreenPoint({1, 0, 0});
+  EXPECT_GT(right.x, 640);
+  EXPECT_LT(camera->WorldToScreenPoint({0, 0, -20}).z, 0);
+  // A positive pitch tips the view down: a point ahead now shows above the centre.
+  object->transform().SetEulerAngles({10, 0, 0});
+  EXPECT_GT(camera->WorldToScreenPoint({0, 0, 0}).y, 360);
+}
+
+TEST_F(CameraTest, AViewportRectAndTheScreenSizeShapeTheResult) {
+  world.Get<Input>().screenSize = {800, 600};
+  camera->rect = {0.5f, 0.5f, 0.5f, 0.5f};
+  EXPECT_EQ(camera->pixelRect(), (Rect{400, 300, 400, 300}));
+  Vector3 p = camera->WorldToScreenPoint({0, 0, 5});
+  EXPECT_NEAR(p.x, 600, 1e-2f);
+  EXPECT_NEAR(p.y, 450, 1e-2f);
+}
+
+TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
+  EXPECT_EQ(Camera::main(world), nullptr);
+  object->tag = "MainCamera";
+  EXPECT_EQ(Camera::main(world), camera);
+  camera->SetEnabled(false);
+  EXPECT_EQ(Camera::main(world), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,372 @@
+// Drawing on Mesa's software GL through SDL's offscreen driver: scenes are drawn, captured to PNG
+// and read back, and simple properties of the picture are checked rather than exact pixels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "RenderTestWindow.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshCombiner.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Overlay2D.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Texture2D.h"
+
+namespace {
+
+constexpr Color kBackground{0.05f, 0.1f, 0.2f, 1};
+
+float Diff(Color a, Color b) {
+  return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+}
+
+// Draws whatever the test puts into `draw` over the 3D view.
+struct TestOverlay : OverlaySource {
+  std::function<void(Overlay2D&)> draw;
+  void DrawOverlay(Overlay2D& o) override {
+    if (draw) draw(o);
+  }
+};
+
+class RenderTest : public ::testing::Test {
+ protected:
+  RenderWindow* window = TestWindow();
+  World world;
+  Renderer* renderer = nullptr;
+  std::string dir;
+  TestOverlay overlay;
+
+  void SetUp() override { Open(""); }
+
+  void Open(const std::string& fontPath) {
+    ASSERT_NE(window, nullptr);
+    world.log.echo = false;
+    window->SetHidden(false);
+    dir = ::testing::TempDir() + "whale_render_" +
+          ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    world.application.dataPath = dir;
+    world.Get<Input>().screenSize = {320, 240};
+    world.Get<OverlayList>().Add(&overlay);
+    renderer = &world.Install(std::make_unique<Renderer>(world, *window, fontPath));
+  }
+
+  // Draws one frame and reads it back (row 0 at the bottom, like screen coordinates).
+  std::unique_ptr<Texture2D> Shot(const std::string& name = "shot.png") {
+    renderer->CaptureNextFrame(name);
+    world.Frame(1.0 / 60.0);
+    auto picture = Texture2D::Load(dir + "/" + name, world.log);
+    EXPECT_NE(picture, nullptr) << name;
+    return picture;
+  }
+
+  Mesh* Keep(std::unique_ptr<Mesh> mesh) {
+    static int n = 0;
+    return world.resources.Add("mesh" + std::to_string(n++), std::move(mesh));
+  }
+  Material* NewMaterial(const std::string& shader, Color color) {
+    static int n = 0;
+    return world.resources.Add("mat" + std::to_string(n++),
+                               std::make_unique<Material>(shader, color));
+  }
+  Camera* AddCamera(Vector3 position, Vector3 euler, Color background = kBackground) {
+    GameObject* o = world.CreateObject("Camera");
+    o->transform().localPosition = position;
+    o->transform().SetLocalEulerAngles(euler);
+    Camera* c = o->AddComponent<Camera>();
+    c->backgroundColor = background;
+    return c;
+  }
+  GameObject* AddMesh(Mesh* mesh, Material* material, Vector3 position,
+                      Transform* parent = nullptr) {
+    GameObject* o = world.CreateObject("Mesh", parent);
+    o->transform().localPosition = position;
+    o->AddComponent<MeshFilter>()->mesh = mesh;
+    o->AddComponent<MeshRenderer>()->material = material;
+    return o;
+  }
+  void AddLight(Vector3 euler, float intensity = 1) {
+    GameObject* o = world.CreateObject("Light");
+    o->transform().SetLocalEulerAngles(euler);
+    o->AddComponent<Light>()->intensity = intensity;
+  }
+  bool Drawn(const Texture2D& shot, Vector2 p) {
+    return Diff(shot.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)), kBackground) > 0.05f;
+  }
+  // How many pixels of the region differ from `reference`.
+  static int Differing(const Texture2D& shot, const Rect& r, Color reference) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < r.y + r.height; ++y)
+      for (int x = static_cast<int>(r.x); x < r.x + r.width; ++x)
+        n += Diff(shot.GetPixel(x, y), reference) > 0.1f;
+    return n;
+  }
+};
+
+TEST_F(RenderTest, AFixtureSceneWithLightFogAnImageAndALabelIsDrawnAndCaptured) {
+  AddCamera({0, 0, -6}, {0, 0, 0});
+  AddLight({30, 20, 0});
+  RenderSettings& rs = world.Get<RenderSettings>();
+  rs.ambientLight = {0.1f, 0.1f, 0.1f, 1};
+  rs.fog = true;
+  rs.fogMode = FogMode::Linear;
+  rs.fogStartDistance = 8;
+  rs.fogEndDistance = 40;
+  rs.fogColor = {0.2f, 0.5f, 0.6f, 1};
+  Material* orange = NewMaterial("Lit", {0.9f, 0.6f, 0.3f, 1});
+  AddMesh(Keep(Primitives::Box({2, 2, 2})), orange, {0, 0, 0});
+  GameObject* far = AddMesh(Keep(Primitives::Box({8, 8, 8})), orange, {25, 0, 60});
+  auto green = Texture2D::Solid({0, 1, 0, 1});
+  overlay.draw = [&](Overlay2D& o) {
+    o.DrawQuad({Vector2(10, 10), Vector2(60, 10), Vector2(60, 60), Vector2(10, 60)}, green.get(),
+               {0, 0, 1, 1}, Color::white());
+    o.DrawText("WHALE 42", {0, 190, 320, 50}, 32, Color::white(), TextAnchor::UpperCenter, false);
+  };
+
+  auto shot = Shot();
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width(), 320);
+  EXPECT_EQ(shot->height(), 240);
+  EXPECT_GT(Differing(*shot, {0, 0, 320, 240}, kBackground), 320 * 240 / 20);  // not blank
+
+  // The near box faces the light: far brighter than its ambient share (0.9 x 0.1).
+  Color lit = shot->GetPixel(160, 120);
+  EXPECT_GT(lit.r, 0.6f);
+  EXPECT_GT(lit.r, lit.b);
+  // The far box has sunk into the fog.
+  Vector3 farPoint =
+      world.FindObjectOfType<Camera>()->WorldToScreenPoint(far->transform().position());
+  Color fogged = shot->GetPixel(static_cast<int>(farPoint.x), static_cast<int>(farPoint.y));
+  EXPECT_LT(Diff(fogged, rs.fogColor), 0.05f);
+  // The image and the label are over the picture.
+  EXPECT_LT(Diff(shot->GetPixel(35, 35), {0, 1, 0, 1}), 0.02f);
+  const Rect label{40, 190, 240, 50};
+  const int inked = Differing(*shot, label, kBackground);
+  EXPECT_GT(inked, 200);
+  EXPECT_LT(inked, label.width * label.height / 2);  // letters, not a filled block
+}
+
+TEST_F(RenderTest, AnObjectAheadOfTheCameraIsDrawnInTheCentreOfThePicture) {
+  struct Case {
+    float yaw;
+    Vector3 ahead;
+  } cases[] = {{0, {0, 0, 10}}, {90, {10, 0, 0}}, {225, {-7, 0, -7}}};
+  Material* white = NewMaterial("Unlit", Color::white());
+  Mesh* ball = Keep(Primitives::Sphere(1, 16));
+  Camera* camera = AddCamera({0, 0, 0}, {0, 0, 0});
+  for (const Case& c : cases) {
+    camera->transform().SetEulerAngles({0, c.yaw, 0});
+    GameObject* target = AddMesh(ball, white, c.ahead);
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    EXPECT_LT(Diff(shot->GetPixel(160, 120), Color::white()), 0.02f) << "yaw " << c.yaw;
+    EXPECT_FALSE(Drawn(*shot, {5, 5})) << "yaw " << c.yaw;
+    EXPECT_FALSE(Drawn(*shot, {314, 234})) << "yaw " << c.yaw;
+    target->SetActive(false);
+  }
+}
+
+TEST_F(RenderTest, CombinedSceneryStaysInPlaceAndDrawsInOneCall) {
+  Camera* camera = AddCamera({0, 2, -8}, {10, 0, 0});
+  Material* rock = NewMaterial("Lit", {0.6f, 0.6f, 0.5f, 1});
+  AddLight({40, 30, 0});
+  GameObject* group = AddMesh(nullptr, rock, {0, 0, 2});
+  group->transform().SetLocalEulerAngles({0, 30, 0});
+  std::vector<GameObject*> parts = {
+      AddMesh(Keep(Primitives::Box()), rock, {-2, 0, 0}, &group->transform()),
+      AddMesh(Keep(Primitives::Sphere(0.7f)), rock, {0, 1, 0}, &group->transform()),
+      AddMesh(Keep(Primitives::Cylinder(0.5f, 1.5f)), rock, {2, 0, 1}, &group->transform())};
+  auto before = Shot("before.png");
+  ASSERT_TRUE(before);
+  EXPECT_EQ(renderer->drawCalls(), 3);
+
+  std::vector<MeshFilter*> filters;
+  for (GameObject* p : parts) filters.push_back(p->GetComponent<MeshFilter>());
+  group->GetComponent<MeshFilter>()->mesh =
+      Keep(MeshCombiner::Combine(filters, &group->transform()));
+  for (GameObject* p : parts) p->SetActive(false);
+  auto after = Shot("after.png");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(renderer->drawCalls(), 1);
+  for (GameObject* p : parts) {
+    Vector3 s = camera->WorldToScreenPoint(p->transform().position());
+    EXPECT_TRUE(Drawn(*after, {s.x, s.y}));
+    EXPECT_LT(Diff(after->GetPixel(static_cast<int>(s.x), static_cast<int>(s.y)),
+                   before->GetPixel(static_cast<int>(s.x), static_cast<int>(s.y))),
+              0.02f);
+  }
+}
+
+TEST_F(RenderTest, EqualObjectsShareOneDrawCallAndHiddenOnesCostNothing) {
+  AddCamera({0, 0, -20}, {0, 0, 0});
+  Mesh* coin = Keep(Primitives::Cylinder(0.5f, 0.1f));
+  Material* gold = NewMaterial("Lit", {1, 0.8f, 0.2f, 1});
+  for (int i = 0; i < 60; ++i)
+    AddMesh(coin, gold, {static_cast<float>(i % 10) - 5, i / 10.0f - 3, 0});
+  AddMesh(coin, NewMaterial("Lit", {0.8f, 0.8f, 0.8f, 1}), {0, 5, 0});
+  AddMesh(coin, gold, {0, 0, -40});  // behind the camera: culled
+  world.Frame(1.0 / 60.0);
+  EXPECT_EQ(renderer->drawCalls(), 2);
+}
+
+TEST_F(RenderTest, CamerasDrawInDepthOrderIntoTheirOwnRectangles) {
+  const Color blue{0, 0, 1, 1}, red{1, 0, 0, 1};
+  struct Case {
+    float mapDepth;
+    Color corner;
+  } cases[] = {{1, red}, {-1, blue}};
+  Camera* main = AddCamera({0, 0, 0}, {0, 0, 0}, blue);
+  Camera* map = AddCamera({0, 50, 0}, {90, 0, 0}, red);
+  map->rect = {0.75f, 0.75f, 0.25f, 0.25f};
+  for (const Case& c : cases) {
+    map->depth = c.mapDepth;
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    EXPECT_LT(Diff(shot->GetPixel(300, 220), c.corner), 0.02f) << "map depth " << c.mapDepth;
+    EXPECT_LT(Diff(shot->GetPixel(160, 120), blue), 0.02f);
+  }
+  main->SetEnabled(false);
+  auto shot = Shot();
+  EXPECT_LT(Diff(shot->GetPixel(160, 120), Color::black()), 0.02f);  // no camera there
+}
+
+TEST_F(RenderTest, TheWaterSurfaceIsDrawnFromBelowWhereALitPlaneIsNot) {
+  AddCamera({0, 0, 0}, {-60, 0, 0});  // looking up
+  GameObject* surface = AddMesh(Keep(Primitives::Plane(200, 200, 4, 4)),
+                                NewMaterial("Water", {0.3f, 0.6f, 0.8f, 1}), {0, 10, 0});
+  auto water = Shot();
+  ASSERT_TRUE(water);
+  EXPECT_TRUE(Drawn(*water, {160, 120}));
+  surface->GetComponent<MeshRenderer>()->material = NewMaterial("Lit", {0.3f, 0.6f, 0.8f, 1});
+  auto lit = Shot();
+  ASSERT_TRUE(lit);
+  EXPECT_FALSE(Drawn(*lit, {160, 120}));  // its back is turned to us
+}
+
+TEST_F(RenderTest, TexturesSwapAndUpdateAndBadAssetsOnlyGiveMessages) {
+  AddCamera({0, 0, -3}, {0, 0, 0});
+  auto red = Texture2D::Solid({1, 0, 0, 1});
+  auto blue = Texture2D::Solid({0, 0, 1, 1});
+  Material* skin = NewMaterial("Unlit", Color::white());
+  skin->mainTexture = red.get();
+  AddMesh(Keep(Primitives::Box({2, 2, 2})), skin, {0, 0, 0});
+  auto shot = Shot();
+  EXPECT_LT(Diff(shot->GetPixel(160, 120), {1, 0, 0, 1}), 0.02f);
+  skin->mainTexture = blue.get();
+  shot = Shot();
+  EXPECT_LT(Diff(shot->GetPixel(160, 120), {0, 0, 1, 1}), 0.02f);
+  for (int y = 0; y < blue->height(); ++y)
+    for (int x = 0; x < blue->width(); ++x) blue->SetPixel(x, y, {0, 1, 0, 1});
+  blue->Apply();
+  shot = Shot();
+  EXPECT_LT(Diff(shot->GetPixel(160, 120), {0, 1, 0, 1}), 0.02f);
+
+  // A missing picture is a log line and no texture; a material without one draws its colour.
+  world.log.Clear();
+  EXPECT_EQ(Texture2D::Load(dir + "/missing.png", world.log), nullptr);
+  EXPECT_TRUE(world.log.Contains("missing.png"));
+  skin->mainTexture = nullptr;
+  skin->color = {1, 1, 0, 1};
+  skin->shader = "Glossy";  // unknown: drawn as Lit, said once
+  world.Frame(1.0 / 60.0);
+  shot = Shot();
+  EXPECT_TRUE(Drawn(*shot, {160, 120}));
+  int said = 0;
+  for (const auto& line : world.log.lines()) said += line.text.find("Glossy") != std::string::npos;
+  EXPECT_EQ(said, 1);
+}
+
+TEST_F(RenderTest, ASwimmingBodyIsDrawnBentFrameByFrame) {
+  AddCamera({8, 0, 0}, {0, 270, 0});  // from the side, looking along -x: the head (+z) is right
+  // A long body with rings along z: a sphere turned onto its side and stretched.
+  auto body = Primitives::Sphere(1, 16);
+  for (Vector3& v : body->vertices) v = {v.x * 0.5f, -v.z * 0.5f, v.y * 3};
+  body->RecalculateNormals();
+  body->RecalculateBounds();
+  GameObject* whale = world.CreateObject("Whale");
+  auto* skin = whale->AddComponent<SkinnedMeshRenderer>();
+  skin->sharedMesh = body.get();
+  skin->material = NewMaterial("Unlit", Color::white());
+  auto* animator = whale->AddComponent<Animator>();
+  animator->AddClip("Swim", SkinnedMeshRenderer::WaveClip(0.08f, 1), Animator::WhileBool("Swim"),
+                    0);
+  auto still = Shot("still.png");
+  animator->SetBool("Swim", true);
+  for (int i = 0; i < 14; ++i) world.Frame(1.0 / 60.0);
+  auto bent = Shot("bent.png");
+  ASSERT_TRUE(still && bent);
+  auto changed = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = 0; y < 240; ++y)
+      for (int x = x0; x < x1; ++x) n += Diff(still->GetPixel(x, y), bent->GetPixel(x, y)) > 0.5f;
+    return n;
+  };
+  EXPECT_EQ(changed(205, 250), 0);  // the head keeps its place
+  EXPECT_GT(changed(70, 130), 50);  // the tail has swung
+}
+
+TEST_F(RenderTest, CapturesGoWhereTheyAreToldAndWaitWhileTheWindowIsHidden) {
+  AddCamera({0, 0, 0}, {0, 0, 0});
+  renderer->CaptureNextFrame("Level3-1.png");
+  renderer->CaptureNextFrame(dir + "/Video0.png");
+  renderer->CaptureNextFrame("/nonexistent/dir/shot.png");
+  window->SetHidden(true);
+  world.Frame(1.0 / 60.0);
+  EXPECT_EQ(renderer->framesDrawn(), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir + "/Level3-1.png"));
+  window->SetHidden(false);
+  world.Frame(1.0 / 60.0);
+  EXPECT_EQ(renderer->framesDrawn(), 1);
+  EXPECT_TRUE(std::filesystem::exists(dir + "/Level3-1.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir + "/Video0.png"));
+  EXPECT_TRUE(world.log.Contains("screen capture could not be written: /nonexistent/dir/shot.png"));
+  // Through the game's call, which finds the renderer.
+  ScreenCapture::CaptureScreenshot(world, "Screenshot1.png");
+  world.Frame(1.0 / 60.0);
+  EXPECT_TRUE(std::filesystem::exists(dir + "/Screenshot1.png"));
+}
+
+class MissingFontTest : public RenderTest {
+  void SetUp() override { Open("/nonexistent/fonts/DejaVuSans.ttf"); }
+};
+
+TEST_F(MissingFontTest, LabelsAreDrawnAsBoxesAfterOneMessage) {
+  EXPECT_TRUE(world.log.Contains("/nonexistent/fonts/DejaVuSans.ttf"));
+  AddCamera({0, 0, 0}, {0, 0, 0});
+  overlay.draw = [](Overlay2D& o) {
+    o.DrawText("NO FONT", {0, 100, 320, 40}, 30, Color::white(), TextAnchor::MiddleCenter, false);
+  };
+  auto shot = Shot();
+  ASSERT_TRUE(shot);
+  EXPECT_GT(Differing(*shot, {0, 100, 320, 40}, kBackground), 100);
+}
+
+TEST(ScreenCaptureHeadless, SaysWhichFileItSkippedAndDoesNothingElse) {
+  World world;
+  world.log.echo = false;
+  world.application.dataPath = "/tmp/whale-data";
+  ScreenCapture::CaptureScreenshot(world, "Level4-1.png");
+  ScreenCapture::CaptureScreenshot(world, "/elsewhere/Video0.png");
+  ASSERT_EQ(world.log.lines().size(), 2u);
+  EXPECT_EQ(world.log.lines()[0].text,
+            "screen capture skipped (headless): /tmp/whale-data/Level4-1.png");
+  EXPECT_EQ(world.log.lines()[1].text, "screen capture skipped (headless): /elsewhere/Video0.png");
+  EXPECT_FALSE(std::filesystem::exists("/tmp/whale-data/Level4-1.png"));
+}
+
+}  // namespace
