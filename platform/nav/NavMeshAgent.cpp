@@ -1,5 +1,7 @@
 #include "platform/nav/NavMeshAgent.h"
 
+#include <limits>
+
 #include "platform/core/World.h"
 #include "platform/nav/Navigation.h"
 

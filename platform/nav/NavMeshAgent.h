@@ -16,7 +16,6 @@
 // - Moving the object's transform by hand is a Warp to that place (the path is planned again).
 #pragma once
 
-#include <limits>
 #include <vector>
 
 #include "platform/core/Component.h"

@@ -66,7 +66,7 @@ struct ColliderRecord {
   // Static solids and all triggers have a collision object of their own.
   std::unique_ptr<btCollisionObject> object;
   bool objectIsTrigger = false;
-  Vector3 posedPosition;
+  Vector3 posedPosition, posedCenter;
   Quaternion posedRotation;
 };
 
@@ -429,6 +429,7 @@ struct PhysicsWorld::Impl {
     bool trigger = c.collider->isTrigger;
     bool reshape = !c.built || !(params == c.params);
     if (reshape || !c.object || trigger != c.objectIsTrigger) {
+      if (c.object && c.object->getBroadphaseHandle() && !c.objectIsTrigger) WakeAround(*c.object);
       RemoveObject(c);
       if (reshape) {
         // The old shape may still sit in a compound that is dropped first.
@@ -453,23 +454,43 @@ struct PhysicsWorld::Impl {
       c.object->setCollisionFlags(flags);
       c.objectIsTrigger = trigger;
       Pose(c, t, scale);
-      if (trigger)
+      if (trigger) {
         dynamics.addCollisionObject(c.object.get(), kTriggerGroup, 0);
-      else
+      } else {
         dynamics.addCollisionObject(c.object.get(), btBroadphaseProxy::StaticFilter,
                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        WakeAround(*c.object);
+      }
       return;
     }
-    Vector3 position = t.position();
-    Quaternion rotation = t.rotation();
-    if (position == c.posedPosition && Same(rotation, c.posedRotation)) return;
+    if (t.position() == c.posedPosition && Same(t.rotation(), c.posedRotation) &&
+        c.collider->center == c.posedCenter)
+      return;
+    if (!trigger) WakeAround(*c.object);
     Pose(c, t, scale);
     dynamics.updateSingleAabb(c.object.get());
+    if (!trigger) WakeAround(*c.object);
+  }
+
+  // Bodies asleep on a static collider that moves or changes shape wake up and fall.
+  void WakeAround(const btCollisionObject& object) {
+    struct Waker : btBroadphaseAabbCallback {
+      bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (o->getUserIndex() == kBodyObject && !o->isStaticOrKinematicObject()) o->activate(true);
+        return true;
+      }
+    } waker;
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    btVector3 margin(0.1f, 0.1f, 0.1f);
+    broadphase.aabbTest(lo - margin, hi + margin, waker);
   }
 
   static void Pose(ColliderRecord& c, const Transform& t, Vector3 scale) {
     c.posedPosition = t.position();
     c.posedRotation = t.rotation();
+    c.posedCenter = c.collider->center;
     Vector3 origin = c.posedPosition + c.posedRotation * ScaledCenter(*c.collider, scale);
     c.object->setWorldTransform(btTransform(ToBt(c.posedRotation), ToBt(origin)));
   }

@@ -101,6 +101,22 @@ TEST_F(NavigationTest, SpeedChangesTakeEffectAtOnce) {
   EXPECT_NEAR(Speed(fish), 2.1f, 0.05f);
 }
 
+TEST_F(NavigationTest, AStoppedAgentHoldsStillAndKeepsItsPath) {
+  Sea();
+  NavMeshAgent* fish = Fish({-15, kDepth, 0});
+  nav().Build();
+  fish->SetDestination({15, kDepth, 0});
+  Frames(30);
+  fish->isStopped = true;
+  Frames(60);
+  float x = fish->transform().position().x;
+  Frames(10);
+  EXPECT_EQ(fish->transform().position().x, x);
+  EXPECT_TRUE(fish->hasPath());
+  fish->isStopped = false;
+  EXPECT_GT(FramesToArrive(fish, 900), 0);
+}
+
 TEST_F(NavigationTest, APatrolRouteIsFollowedInOrder) {
   Sea();
   NavMeshAgent* fish = Fish({0, kDepth, 0});

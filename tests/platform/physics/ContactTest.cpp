@@ -64,6 +64,45 @@ TEST_F(ContactTest, AStaticColliderMovedByItsTransformStopsBodiesWhereItNowIs) {
   EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.03f);
 }
 
+TEST_F(ContactTest, ShapeAndBodyFieldsChangedAtRunTimeTakeEffectAtTheNextStep) {
+  GameObject* shelf = world.CreateObject("Shelf");
+  auto* box = shelf->AddComponent<BoxCollider>();
+  box->size = {1, 1, 1};
+  GameObject* ball = Ball({3, 3, 0}, 0.5f, true);
+  Steps(10);
+  box->size = {10, 1, 10};  // now reaches under the ball
+  Steps(150);
+  EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.03f);
+  box->center = {0, -2, 0};
+  ball->GetComponent<SphereCollider>()->radius = 1;
+  Steps(150);
+  EXPECT_NEAR(ball->transform().position().y, -0.5f, 0.03f);
+  Rigidbody* rb = ball->GetComponent<Rigidbody>();
+  rb->mass = 10;
+  rb->useGravity = false;
+  rb->AddForce({0, 100, 0}, ForceMode::Impulse);
+  Steps(1);
+  EXPECT_NEAR(rb->velocity().y, 10, 0.01f);
+}
+
+TEST_F(ContactTest, TheSameSceneRunsTheSameWay) {
+  auto run = [](std::vector<Vector3>& out) {
+    World w(3);
+    w.log.echo = false;
+    PhysicsFixture::Make(w);
+    for (int i = 0; i < 300; ++i) w.Frame(Time::fixedDeltaTime);
+    w.VisitAll([&](GameObject& o) {
+      out.push_back(o.transform().position());
+      return true;
+    });
+  };
+  std::vector<Vector3> first, second;
+  run(first);
+  run(second);
+  ASSERT_EQ(first.size(), 31u);
+  EXPECT_EQ(first, second);
+}
+
 TEST_F(ContactTest, ABadMeshIsLoggedAndSkipped) {
   GameObject* o = world.CreateObject("Broken");
   o->AddComponent<MeshCollider>()->SetMesh({{0, 0, 0}, {1, 0, 0}}, {0, 1, 7});

@@ -30,6 +30,24 @@ struct PhysicsFixture : ::testing::Test {
     return o;
   }
 
+  // A pile of 30 mixed bodies dropped onto a box floor, for runs that must repeat exactly.
+  static void Make(World& w) {
+    GameObject* floor = w.CreateObject("Floor");
+    floor->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    floor->transform().localPosition = {0, -0.5f, 0};
+    for (int i = 0; i < 30; ++i) {
+      GameObject* o = w.CreateObject("Body");
+      o->transform().localPosition = {w.random.Range(-2.0f, 2.0f), 1.0f + i * 0.7f,
+                                      w.random.Range(-2.0f, 2.0f)};
+      o->transform().SetEulerAngles({0, w.random.Range(0.0f, 360.0f), 0});
+      if (i % 2)
+        o->AddComponent<BoxCollider>()->size = {0.8f, 0.5f, 1.2f};
+      else
+        o->AddComponent<SphereCollider>()->radius = 0.4f;
+      o->AddComponent<Rigidbody>();
+    }
+  }
+
   // A square floor of 2 * n * n triangles at height y, `half` metres from the centre each way.
   GameObject* Floor(float y = 0, float half = 10, int n = 8) {
     GameObject* o = world.CreateObject("Floor");

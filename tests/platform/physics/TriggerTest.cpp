@@ -92,39 +92,64 @@ TEST_F(TriggerTest, TwoTriggersOverlappingOneBodyEachReportIt) {
 }
 
 enum class Removal { Destroy, Deactivate, DisableCollider };
+struct RemovalCase {
+  Removal how;
+  bool whale;  // remove the whale (its body and trigger) rather than one fish
+};
 
-class TriggerRemovalTest : public TriggerTest, public ::testing::WithParamInterface<Removal> {};
+class TriggerRemovalTest : public TriggerTest, public ::testing::WithParamInterface<RemovalCase> {};
 
 TEST_P(TriggerRemovalTest, AColliderRemovedInsideATriggerLeavesSilently) {
-  GameObject* whale = Thing("Whale", {0, 0, 0}, true, 0);
+  GameObject* whale = world.CreateObject("Whale");
+  whale->AddComponent<Rigidbody>()->useGravity = false;
+  whale->AddComponent<Listener>(&calls);
+  GameObject* mouth = world.CreateObject("Mouth", &whale->transform());
+  mouth->AddComponent<SphereCollider>()->isTrigger = true;
   GameObject* fish = Thing("Fish", {0.5f, 0, 0}, false);
   GameObject* other = Thing("Other", {-0.5f, 0, 0}, false);
   Steps(1);
   ASSERT_EQ(calls.size(), 4u);
   calls.clear();
-  switch (GetParam()) {
+  GameObject* gone = GetParam().whale ? whale : fish;
+  switch (GetParam().how) {
     case Removal::Destroy:
-      world.Destroy(fish);
+      world.Destroy(gone);
       break;
     case Removal::Deactivate:
-      fish->SetActive(false);
+      gone->SetActive(false);
       break;
     case Removal::DisableCollider:
-      fish->GetComponent<Collider>()->SetEnabled(false);
+      (gone == whale ? mouth : gone)->GetComponent<Collider>()->SetEnabled(false);
       break;
   }
   Steps(3);
   EXPECT_TRUE(calls.empty());
-  // The rest of the trigger goes on as before.
+  // Whatever is left goes on as before.
   other->transform().localPosition = {-20, 0, 0};
   Steps(1);
-  EXPECT_EQ(calls, (Calls{"Whale.Exit(Other)", "Other.Exit(Whale)"}));
-  (void)whale;
+  if (GetParam().whale)
+    EXPECT_TRUE(calls.empty());
+  else
+    EXPECT_EQ(calls, (Calls{"Whale.Exit(Other)", "Other.Exit(Mouth)"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, TriggerRemovalTest,
-                         ::testing::Values(Removal::Destroy, Removal::Deactivate,
-                                           Removal::DisableCollider));
+                         ::testing::Values(RemovalCase{Removal::Destroy, false},
+                                           RemovalCase{Removal::Deactivate, false},
+                                           RemovalCase{Removal::DisableCollider, false},
+                                           RemovalCase{Removal::Destroy, true},
+                                           RemovalCase{Removal::Deactivate, true},
+                                           RemovalCase{Removal::DisableCollider, true}));
+
+TEST_F(TriggerTest, TurningATriggerSolidEndsItsContacts) {
+  GameObject* coin = Thing("Coin", {0, 0, 0}, true);
+  Thing("Whale", {0.2f, 0, 0}, false, 0);
+  Steps(1);
+  calls.clear();
+  coin->GetComponent<Collider>()->isTrigger = false;
+  Steps(1);
+  EXPECT_EQ(calls, (Calls{"Coin.Exit(Whale)", "Whale.Exit(Coin)"}));
+}
 
 TEST_F(TriggerTest, AFishEatenByOneTriggerIsNotReportedByTheNextInTheSameStep) {
   GameObject* left = Thing("Left", {-0.3f, 0, 0}, true);
