@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/app/EventPump.h"
 #include "platform/app/GameContent.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/SeekBot.h"
@@ -14,6 +15,8 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/RenderWindow.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiAutomation.h"
 
@@ -75,6 +78,15 @@ ScriptHooks MakeHooks(World& world, SeekBot& bot) {
   };
   h.clearPlayed = [&world] { world.Get<AudioSystem>().ClearPlayed(); };
   h.audioPaused = [&world] { return world.Get<AudioSystem>().paused(); };
+  h.screenshot = [&world](const std::string& path, std::string& e) {
+    Renderer* renderer = world.TryGet<Renderer>();
+    if (!renderer) {
+      e = "screenshot " + path + ": nothing is drawn in a headless run";
+      return false;
+    }
+    renderer->CaptureNextFrame(path);
+    return true;
+  };
   h.seekStep = [&bot](const std::string& target, double timeout, bool first, std::string& e) {
     return bot.Step(target, timeout, first, e);
   };
@@ -115,12 +127,30 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
     }
   }
 
+  // The window (and its GL context) must outlive the world's renderer; the pump goes first.
+  std::unique_ptr<RenderWindow> window;
   World world(options.seed);
+  std::unique_ptr<EventPump> pump;
   world.Get<Input>();  // first, so that input is read before anything else in a frame
   OpenDataFolder(world, options);
-  world.application.isHeadless = true;
-  if (!options.headless)
-    world.log.Info("this build has no window yet: running headless (use --headless to say so)");
+
+  if (!options.headless) {
+    RenderWindow::Options wo;
+    wo.width = options.width;
+    wo.height = options.height;
+    wo.fullscreen = options.fullscreen;
+    window = RenderWindow::Open(wo, error);
+    if (!window) {
+      std::fprintf(stderr, "whale: no display found: set DISPLAY, or run with --headless\n");
+      if (!error.empty()) world.log.Info(error);
+      return 1;
+    }
+    world.application.isHeadless = false;
+    window->DisableScreenSaver();
+    world.Install(std::make_unique<AudioSystem>(world, AudioSystem::Device::OpenAL));
+    world.Install(std::make_unique<Renderer>(world, *window));
+    pump = std::make_unique<EventPump>(world, *window);
+  }
   content->Register(world);
 
   SeekBot seekBot(world);
@@ -141,14 +171,34 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
   }
   world.LoadSceneNow(first);
 
-  // Without a script a headless run keeps the game's own pace; with one it runs flat out.
-  auto next = std::chrono::steady_clock::now();
+  // Headless, every frame is exactly 1/60 s: flat out under a script, at the game's own pace
+  // otherwise. In a window, frames take the real time between them, capped at the target rate.
+  // When a script ends in a window the game goes on under the player's control.
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  auto next = last;
+  bool scriptRunning = runner != nullptr;
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-    if (runner && !runner->Tick()) break;
+    if (pump && !pump->Pump()) break;
+    if (scriptRunning && !runner->Tick()) {
+      scriptRunning = false;
+      if (!window || runner->quitRequested()) break;
+    }
     if (world.application.quitRequested) break;
-    world.Frame(kFrameSeconds);
-    if (!runner) {
-      next += std::chrono::microseconds(16667);
+    double dt = kFrameSeconds;
+    if (window && !scriptRunning) {
+      auto now = Clock::now();
+      dt = std::chrono::duration<double>(now - last).count();
+      last = now;
+    }
+    world.Frame(dt);
+    if (window) window->Swap();
+    bool paced = window || !scriptRunning;
+    if (paced) {
+      int rate = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : 60;
+      next += std::chrono::microseconds(1000000 / rate);
+      auto now = Clock::now();
+      if (next < now - std::chrono::milliseconds(100)) next = now;  // fell behind: do not race
       std::this_thread::sleep_until(next);
     }
   }

@@ -217,8 +217,12 @@ bool ScriptRunner::Step(const ScriptCommand& c) {
   }
   if (n == "clearplayed") return hooks_.clearPlayed(), false;
   if (n == "screenshot") {
+    if (phase_++ > 0) return false;
     std::string error;
-    if (!hooks_.screenshot(c.args[0], error)) Fail(c, error);
+    if (!hooks_.screenshot(c.args[0], error)) {
+      Fail(c, error);
+      return false;
+    }
     return true;  // the capture is taken when the next frame is drawn
   }
   if (n == "tap" || n == "tapat") {
