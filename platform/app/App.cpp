@@ -46,8 +46,9 @@ GameObject* FindWithClass(World& world, const std::string& className) {
   return found;
 }
 
-// The hooks the script runner gets from the engine layers linked into this build.
-ScriptHooks MakeHooks(World& world, SeekBot& bot) {
+}  // namespace
+
+ScriptHooks MakeScriptHooks(World& world, SeekBot& bot) {
   ScriptHooks h;
   h.findClick = [&world](const std::string& handler, Vector2& p, std::string& e) {
     return FindClickTarget(world, handler, p, e);
@@ -92,6 +93,8 @@ ScriptHooks MakeHooks(World& world, SeekBot& bot) {
   };
   return h;
 }
+
+namespace {
 
 void OpenDataFolder(World& world, const AppOptions& options) {
   std::string data = options.DataFolder();
@@ -156,7 +159,7 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
   SeekBot seekBot(world);
   std::unique_ptr<ScriptRunner> runner;
   if (script) {
-    runner = std::make_unique<ScriptRunner>(world, *content, MakeHooks(world, seekBot),
+    runner = std::make_unique<ScriptRunner>(world, *content, MakeScriptHooks(world, seekBot),
                                             std::move(*script));
     if (std::string why = runner->Unsupported(); !why.empty()) {
       std::fprintf(stderr, "whale: %s\n", why.c_str());
