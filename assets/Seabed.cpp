@@ -1,0 +1,81 @@
+#include "assets/Seabed.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "assets/ColorMix.h"
+#include "assets/MeshBuilder.h"
+#include "assets/Noise.h"
+#include "platform/core/World.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/Mesh.h"
+
+namespace {
+
+constexpr int kCells = 96;
+
+float Smooth(float edge0, float edge1, float x) {
+  float t = Mathf::Clamp01((x - edge0) / (edge1 - edge0));
+  return t * t * (3 - 2 * t);
+}
+
+float FloorHeight(float x, float z, float size, uint32_t seed) {
+  const float half = size / 2;
+  float hills = (Noise::Fractal(x / 45 + 100, z / 45 + 100, seed, 4) - 0.5f) * 7;
+  float warp = Noise::Value(x / 20 + 50, z / 20 + 50, seed + 7) * 3;
+  float ripples = 0.3f * std::sin((x * 0.8f + z * 0.35f) / 2.2f + warp);
+  // Banks: the floor climbs steeply over the last fifth towards each edge.
+  float edge = std::max(std::fabs(x), std::fabs(z)) / half;
+  float bank = std::pow(Smooth(0.78f, 1.0f, edge), 1.5f) * 0.12f * size;
+  return hills + ripples + bank;
+}
+
+}  // namespace
+
+float Seabed::HeightAt(float x, float z) const {
+  if (!mesh || size <= 0) return 0;
+  const int n =
+      static_cast<int>(std::lround(std::sqrt(static_cast<float>(mesh->vertexCount())))) - 1;
+  if (n < 1) return 0;
+  const int row = n + 1;
+  float gx = Mathf::Clamp((x / size + 0.5f) * n, 0.0f, static_cast<float>(n));
+  float gz = Mathf::Clamp((z / size + 0.5f) * n, 0.0f, static_cast<float>(n));
+  int i = std::min(n - 1, static_cast<int>(gx)), j = std::min(n - 1, static_cast<int>(gz));
+  float fx = gx - i, fz = gz - j;
+  auto h = [&](int di, int dj) { return mesh->vertices[(j + dj) * row + i + di].y; };
+  // Each cell is split along its diagonal from (i, j) to (i + 1, j + 1), as the mesh is.
+  if (fx >= fz) return h(0, 0) + fx * (h(1, 0) - h(0, 0)) + fz * (h(1, 1) - h(1, 0));
+  return h(0, 0) + fz * (h(0, 1) - h(0, 0)) + fx * (h(1, 1) - h(0, 1));
+}
+
+Seabed MakeSeabed(World& world, uint32_t seed, float size) {
+  const std::string name = "Seabed/" + std::to_string(seed) + "/" + std::to_string(size);
+  if (Mesh* mesh = world.resources.Get<Mesh>(name)) return {mesh, size};
+  MeshBuilder mb;
+  const Color sand{0.86f, 0.78f, 0.6f, 1}, hollow{0.66f, 0.6f, 0.48f, 1},
+      bank{0.55f, 0.55f, 0.52f, 1};
+  for (int j = 0; j <= kCells; ++j)
+    for (int i = 0; i <= kCells; ++i) {
+      float x = (static_cast<float>(i) / kCells - 0.5f) * size;
+      float z = (static_cast<float>(j) / kCells - 0.5f) * size;
+      float y = FloorHeight(x, z, size, seed);
+      float edge = std::max(std::fabs(x), std::fabs(z)) / (size / 2);
+      Color c = MixColor(hollow, sand, Smooth(-3.0f, 2.0f, y));
+      c = MixColor(c, bank, Smooth(0.8f, 0.95f, edge));
+      float speck = Noise::Random01(i, j, seed + 13);
+      c = MixColor(c, speck > 0.5f ? Color{1, 0.95f, 0.85f, 1} : hollow,
+                   std::fabs(speck - 0.5f) * 0.2f);
+      mb.Vertex({x, y, z}, {x / 8, z / 8}, c);
+    }
+  const int row = kCells + 1;
+  for (int j = 0; j < kCells; ++j)
+    for (int i = 0; i < kCells; ++i) {
+      int a = j * row + i, b = a + 1, c = a + row + 1, d = a + row;
+      // The diagonal a–c is the one HeightAt interpolates across.
+      mb.Triangle(a, b, c, Vector3::up());
+      mb.Triangle(a, c, d, Vector3::up());
+    }
+  Mesh* mesh = world.resources.Add<Mesh>(name, mb.Build("Seabed"));
+  return {mesh, size};
+}
