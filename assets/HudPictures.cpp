@@ -1,0 +1,383 @@
+// The interface pictures: icons for the HUD counters, the bars behind them, round buttons, the
+// joystick, dialog panels and buttons, and the outlined captions. All are drawn with signed
+// distances (PictureCanvas), so edges are smooth at any size the interface scales them to.
+// Icons and buttons carry a dark outline so they read on bright water and on the seabed alike.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "assets/ColorMix.h"
+#include "assets/PictureCanvas.h"
+#include "assets/Pictures.h"
+#include "assets/StrokeFont.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/Texture2D.h"
+
+namespace {
+
+const Color kOutline{0.05f, 0.1f, 0.22f, 1};
+const Color kButtonEdge{0.08f, 0.3f, 0.05f, 1};
+
+Color Rgba(float r, float g, float b, float a = 1) {
+  return {r, g, b, a};
+}
+
+// A vertical gradient from `bottom` at y0 to `top` at y1.
+auto Vertical(Color bottom, Color top, float y0, float y1) {
+  return [=](Vector2 p) { return MixColor(bottom, top, (p.y - y0) / (y1 - y0)); };
+}
+
+// An ellipse (approximate distance, good for edges a few pixels wide).
+float Ellipse(Vector2 p, Vector2 c, Vector2 r) {
+  Vector2 q((p.x - c.x) / r.x, (p.y - c.y) / r.y);
+  float k = q.magnitude();
+  return (k - 1) * std::min(r.x, r.y);
+}
+
+// The box around `points`, grown by `grow` pixels: the only pixels a polygon fill can touch.
+std::pair<Vector2, Vector2> Around(const std::vector<Vector2>& points, float grow) {
+  Vector2 lo = points[0], hi = points[0];
+  for (Vector2 p : points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo - Vector2(grow, grow), hi + Vector2(grow, grow)};
+}
+
+// Shape filled with `paint` inside a dark outline `outline` pixels wide.
+template <class Shape, class Paint>
+void Outlined(PictureCanvas& c, Shape&& shape, Paint&& paint, float outline,
+              Color line = kOutline) {
+  c.FillColor([&](Vector2 p) { return shape(p) - outline; }, line);
+  c.Fill(shape, paint);
+}
+
+// A soft white gloss over the upper part of a shape.
+template <class Shape>
+void Gloss(PictureCanvas& c, Shape&& shape, float y0, float y1, float alpha) {
+  c.Fill(shape,
+         [=](Vector2 p) { return Rgba(1, 1, 1, alpha * Mathf::Clamp01((p.y - y0) / (y1 - y0))); });
+}
+
+void FishIcon(PictureCanvas& c) {
+  // A plump orange fish swimming right, with a forked tail and a big eye.
+  auto body = [](Vector2 p) { return Ellipse(p, {72, 64}, {40, 28}); };
+  auto tail = [](Vector2 p) {
+    static const std::vector<Vector2> pts = {{40, 64}, {12, 92}, {22, 64}, {12, 36}};
+    return Sdf::Polygon(p, pts);
+  };
+  auto fin = [](Vector2 p) {
+    static const std::vector<Vector2> pts = {{56, 88}, {78, 104}, {90, 88}};
+    return Sdf::Polygon(p, pts);
+  };
+  auto whole = [&](Vector2 p) { return std::min({body(p), tail(p) - 3, fin(p) - 2}); };
+  c.FillColor([&](Vector2 p) { return whole(p) - 6; }, kOutline);
+  c.Fill(whole, Vertical(Rgba(1.0f, 0.42f, 0.05f), Rgba(1.0f, 0.72f, 0.2f), 36, 96));
+  // Belly and stripe.
+  c.Fill(
+      [](Vector2 p) {
+        return Ellipse(p, {76, 52}, {28, 12});
+      },
+      [](Vector2) { return Rgba(1, 0.9f, 0.6f, 0.6f); });
+  c.FillColor(
+      [](Vector2 p) {
+        return Sdf::Capsule(p, {62, 44}, {62, 84}, 4);
+      },
+      Rgba(1, 1, 1, 0.85f));
+  // Eye.
+  c.FillColor([](Vector2 p) { return Sdf::Circle(p, {92, 70}, 9); }, Rgba(1, 1, 1));
+  c.FillColor([](Vector2 p) { return Sdf::Circle(p, {94, 70}, 5); }, kOutline);
+  c.FillColor([](Vector2 p) { return Sdf::Circle(p, {96, 73}, 2); }, Rgba(1, 1, 1));
+  Gloss(c, body, 70, 92, 0.35f);
+}
+
+void CoinIcon(PictureCanvas& c) {
+  auto disc = [](Vector2 p) { return Sdf::Circle(p, {64, 64}, 50); };
+  Outlined(c, disc, Vertical(Rgba(0.9f, 0.55f, 0.08f), Rgba(1.0f, 0.85f, 0.3f), 14, 114), 6);
+  c.Fill(
+      [](Vector2 p) {
+        return Sdf::Circle(p, {64, 64}, 38);
+      },
+      Vertical(Rgba(1.0f, 0.88f, 0.35f), Rgba(0.95f, 0.62f, 0.1f), 26, 102));
+  std::vector<Vector2> star;
+  for (int i = 0; i < 10; ++i) {
+    float a = Mathf::PI / 2 + i * Mathf::PI / 5, r = i % 2 ? 11.0f : 26.0f;
+    star.push_back({64 + r * std::cos(a), 62 + r * std::sin(a)});
+  }
+  auto [lo, hi] = Around(star, 3);
+  c.FillColor([&](Vector2 p) { return Sdf::Polygon(p, star) - 1; }, Rgba(0.85f, 0.5f, 0.05f), lo,
+              hi);
+  c.FillColor([&](Vector2 p) { return Sdf::Polygon(p, star) + 1.5f; }, Rgba(1.0f, 0.95f, 0.6f), lo,
+              hi);
+  // A bright glint on the rim.
+  c.FillColor(
+      [](Vector2 p) {
+        return Sdf::Capsule(p, {34, 88}, {44, 100}, 4);
+      },
+      Rgba(1, 1, 0.9f, 0.8f));
+}
+
+void ClockIcon(PictureCanvas& c) {
+  // A stopwatch: button and lugs on top, a white face with ticks and two hands.
+  auto crown = [](Vector2 p) { return Sdf::RoundedBox(p, {64, 112}, {10, 8}, 3); };
+  auto lugs = [](Vector2 p) {
+    return std::min(Sdf::Capsule(p, {30, 96}, {22, 104}, 5),
+                    Sdf::Capsule(p, {98, 96}, {106, 104}, 5));
+  };
+  auto rim = [](Vector2 p) { return Sdf::Circle(p, {64, 58}, 46); };
+  auto all = [&](Vector2 p) { return std::min({crown(p), lugs(p), rim(p)}); };
+  c.FillColor([&](Vector2 p) { return all(p) - 6; }, kOutline);
+  c.Fill(all, Vertical(Rgba(0.1f, 0.45f, 0.85f), Rgba(0.35f, 0.75f, 1.0f), 12, 120));
+  c.Fill(
+      [](Vector2 p) {
+        return Sdf::Circle(p, {64, 58}, 36);
+      },
+      Vertical(Rgba(0.85f, 0.9f, 0.95f), Rgba(1, 1, 1), 22, 94));
+  for (int i = 0; i < 12; ++i) {
+    float a = i * Mathf::PI / 6;
+    Vector2 dir(std::cos(a), std::sin(a));
+    float inner = i % 3 == 0 ? 24.0f : 28.0f;
+    Vector2 from = Vector2(64, 58) + dir * inner, to = Vector2(64, 58) + dir * 32;
+    c.FillColor([=](Vector2 p) { return Sdf::Capsule(p, from, to, i % 3 == 0 ? 2.5f : 1.5f); },
+                kOutline);
+  }
+  c.FillColor([](Vector2 p) { return Sdf::Capsule(p, {64, 58}, {64, 86}, 3.5f); }, kOutline);
+  c.FillColor(
+      [](Vector2 p) {
+        return Sdf::Capsule(p, {64, 58}, {82, 68}, 3.5f);
+      },
+      Rgba(0.9f, 0.15f, 0.1f));
+  c.FillColor([](Vector2 p) { return Sdf::Circle(p, {64, 58}, 5); }, kOutline);
+}
+
+void HeartIcon(PictureCanvas& c) {
+  std::vector<Vector2> pts;
+  for (int i = 0; i < 40; ++i) {
+    float t = i * 2 * Mathf::PI / 40;
+    float x = 16 * std::pow(std::sin(t), 3.0f);
+    float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+    pts.push_back({64 + x * 3.1f, 62 + y * 3.1f});
+  }
+  auto [lo, hi] = Around(pts, 8);
+  auto heart = [&](Vector2 p) { return Sdf::Polygon(p, pts); };
+  c.FillColor([&](Vector2 p) { return heart(p) - 6; }, kOutline, lo, hi);
+  c.Fill(heart, Vertical(Rgba(0.75f, 0.03f, 0.1f), Rgba(1.0f, 0.3f, 0.35f), 14, 108), lo, hi);
+  c.FillColor([](Vector2 p) { return Ellipse(p, {42, 84}, {12, 8}); }, Rgba(1, 1, 1, 0.7f));
+}
+
+void BarBackground(PictureCanvas& c) {
+  // A rounded bar: a dark, see-through fill inside a light border.
+  auto bar = [](Vector2 p) { return Sdf::RoundedBox(p, {128, 32}, {124, 28}, 28); };
+  c.FillColor(bar, Rgba(0.85f, 0.95f, 1.0f, 0.95f));
+  c.Fill([&](Vector2 p) { return bar(p) + 4; },
+         Vertical(Rgba(0.02f, 0.1f, 0.25f, 0.7f), Rgba(0.06f, 0.22f, 0.42f, 0.7f), 4, 60));
+}
+
+// A round button face with a border, the symbol drawn by `symbol`.
+template <class Symbol>
+void RoundButton(PictureCanvas& c, float size, Color low, Color high, float alpha,
+                 Symbol&& symbol) {
+  const float r = size / 2 - 4;
+  const Vector2 centre(size / 2, size / 2);
+  auto disc = [=](Vector2 p) { return Sdf::Circle(p, centre, r); };
+  c.FillColor(disc, Rgba(1, 1, 1, std::min(1.0f, alpha + 0.2f)));
+  Color lo = low, hi = high;
+  lo.a = hi.a = alpha;
+  c.Fill([&](Vector2 p) { return disc(p) + size * 0.05f; }, Vertical(lo, hi, 0, size));
+  Gloss(
+      c, [&](Vector2 p) { return disc(p) + size * 0.08f; }, size * 0.5f, size * 0.95f, 0.3f);
+  symbol();
+}
+
+void Panel(PictureCanvas& c) {
+  const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+  auto box = [=](Vector2 p) {
+    return Sdf::RoundedBox(p, {w / 2, h / 2}, {w / 2 - 4, h / 2 - 4}, 44);
+  };
+  c.FillColor(box, kOutline);
+  c.FillColor([&](Vector2 p) { return box(p) + 4; }, Rgba(0.55f, 0.88f, 1.0f));
+  c.Fill([&](Vector2 p) { return box(p) + 12; },
+         Vertical(Rgba(0.04f, 0.16f, 0.36f), Rgba(0.1f, 0.34f, 0.6f), 0, h));
+  // A thin inner line and a soft light band along the top.
+  c.FillColor([&](Vector2 p) { return std::fabs(box(p) + 22) - 1.5f; },
+              Rgba(0.55f, 0.85f, 1.0f, 0.35f));
+  c.Fill([&](Vector2 p) { return box(p) + 24; },
+         [=](Vector2 p) {
+           return Rgba(1, 1, 1, 0.12f * Mathf::Clamp01((p.y - h * 0.7f) / (h * 0.25f)));
+         });
+}
+
+void ButtonFace(PictureCanvas& c) {
+  const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+  auto box = [=](Vector2 p) {
+    return Sdf::RoundedBox(p, {w / 2, h / 2}, {w / 2 - 3, h / 2 - 3}, h / 2 - 6);
+  };
+  c.FillColor(box, kButtonEdge);
+  c.Fill([&](Vector2 p) { return box(p) + 5; },
+         Vertical(Rgba(0.22f, 0.62f, 0.1f), Rgba(0.5f, 0.88f, 0.28f), 0, h));
+  Gloss(
+      c, [&](Vector2 p) { return box(p) + 9; }, h * 0.5f, h * 0.9f, 0.35f);
+}
+
+// Lettering from a distance field: a soft shadow, a dark outline and a gradient fill.
+void Letter(PictureCanvas& c, const DistanceField& f, float outline, Color low, Color high,
+            Color line, Vector2 shadow) {
+  const float h = static_cast<float>(c.height());
+  auto at = [&](Vector2 p, Vector2 off) {
+    return f.At(static_cast<int>(p.x - off.x), static_cast<int>(p.y - off.y));
+  };
+  c.Fill([&](Vector2 p) { return at(p, shadow) - outline; },
+         [](Vector2) { return Rgba(0, 0, 0, 0.35f); });
+  c.FillColor([&](Vector2 p) { return at(p, {}) - outline; }, line);
+  c.Fill([&](Vector2 p) { return at(p, {}); },
+         [=](Vector2 p) {
+           // The fill brightens towards the top, with a light band across the upper third.
+           float t = (p.y - h * 0.2f) / (h * 0.6f);
+           Color col = MixColor(low, high, t);
+           return MixColor(col, Rgba(1, 1, 1),
+                           0.25f * std::max(0.0f, 1 - std::fabs(t - 0.78f) * 8));
+         });
+}
+
+// Caption lettering sizes for a picture `height` pixels tall.
+struct CaptionMetrics {
+  float ppu, stroke, outline;
+  Vector2 shadow;
+};
+CaptionMetrics Metrics(int height) {
+  float ppu = height * 0.1f;
+  return {ppu, 0.9f, height * 0.055f, {height * 0.025f, -height * 0.04f}};
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<Texture2D>> MakeCaptions(const std::vector<std::string>& texts,
+                                                     CaptionStyle style, int height,
+                                                     const std::string& namePrefix) {
+  CaptionMetrics m = Metrics(height);
+  std::string characters;
+  for (const std::string& t : texts) characters += t;
+  StrokeFont font(m.ppu, m.stroke, m.outline + 2, characters);
+  const float pad = m.outline + std::fabs(m.shadow.x) + 6;
+  int width = 0;
+  for (const std::string& t : texts) width = std::max(width, font.TextWidth(t));
+  width += static_cast<int>(std::ceil(2 * pad));
+  std::vector<std::unique_ptr<Texture2D>> out;
+  const Color line = style == CaptionStyle::Level ? kOutline : Rgba(0.22f, 0.02f, 0.02f);
+  for (const std::string& text : texts) {
+    PictureCanvas c(width, height, line);
+    DistanceField field = font.Render(text, width, height);
+    if (style == CaptionStyle::Level)
+      Letter(c, field, m.outline, Rgba(1.0f, 0.55f, 0.05f), Rgba(1.0f, 0.95f, 0.4f), line,
+             m.shadow);
+    else
+      Letter(c, field, m.outline, Rgba(0.85f, 0.08f, 0.05f), Rgba(1.0f, 0.7f, 0.2f), line,
+             m.shadow);
+    out.push_back(c.ToTexture(namePrefix + text));
+  }
+  return out;
+}
+
+std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string& name) {
+  switch (picture) {
+    case HudPicture::FishIcon: {
+      PictureCanvas c(128, 128, kOutline);
+      FishIcon(c);
+      return c.ToTexture(name);
+    }
+    case HudPicture::CoinIcon: {
+      PictureCanvas c(128, 128, kOutline);
+      CoinIcon(c);
+      return c.ToTexture(name);
+    }
+    case HudPicture::ClockIcon: {
+      PictureCanvas c(128, 128, kOutline);
+      ClockIcon(c);
+      return c.ToTexture(name);
+    }
+    case HudPicture::HeartIcon: {
+      PictureCanvas c(128, 128, kOutline);
+      HeartIcon(c);
+      return c.ToTexture(name);
+    }
+    case HudPicture::BarBackground: {
+      PictureCanvas c(256, 64, Rgba(0.85f, 0.95f, 1.0f));
+      BarBackground(c);
+      return c.ToTexture(name);
+    }
+    case HudPicture::PauseButton: {
+      PictureCanvas c(128, 128, Rgba(1, 1, 1));
+      RoundButton(c, 128, Rgba(0.05f, 0.3f, 0.65f), Rgba(0.2f, 0.6f, 0.95f), 1, [&] {
+        for (float x : {50.0f, 78.0f})
+          c.FillColor(
+              [=](Vector2 p) {
+                return Sdf::RoundedBox(p, {x, 64}, {8, 26}, 4);
+              },
+              Rgba(1, 1, 1));
+      });
+      return c.ToTexture(name);
+    }
+    case HudPicture::MoveButton: {
+      PictureCanvas c(192, 192, Rgba(1, 1, 1));
+      RoundButton(c, 192, Rgba(0.0f, 0.4f, 0.35f), Rgba(0.15f, 0.75f, 0.6f), 0.75f, [&] {
+        // A bold arrow pointing forward (up the screen): swim on.
+        static const std::vector<Vector2> arrow = {{96, 156}, {146, 100}, {114, 100}, {114, 40},
+                                                   {78, 40},  {78, 100},  {46, 100}};
+        auto [lo, hi] = Around(arrow, 7);
+        c.FillColor([&](Vector2 p) { return Sdf::Polygon(p, arrow) - 5; },
+                    Rgba(0.02f, 0.2f, 0.18f, 0.6f), lo, hi);
+        c.FillColor([&](Vector2 p) { return Sdf::Polygon(p, arrow) + 1; }, Rgba(1, 1, 1), lo, hi);
+      });
+      return c.ToTexture(name);
+    }
+    case HudPicture::JoystickBackground: {
+      PictureCanvas c(256, 256, Rgba(1, 1, 1));
+      const Vector2 m(128, 128);
+      c.FillColor([&](Vector2 p) { return Sdf::Circle(p, m, 124); },
+                  Rgba(0.02f, 0.1f, 0.22f, 0.35f));
+      c.FillColor([&](Vector2 p) { return std::fabs(Sdf::Circle(p, m, 118)) - 4; },
+                  Rgba(1, 1, 1, 0.75f));
+      for (int i = 0; i < 4; ++i) {
+        float a = i * Mathf::PI / 2;
+        Vector2 d(std::cos(a), std::sin(a)), s(-d.y, d.x);
+        std::vector<Vector2> tri = {m + d * 104, m + d * 84 + s * 14, m + d * 84 - s * 14};
+        auto [lo, hi] = Around(tri, 3);
+        c.FillColor([=](Vector2 p) { return Sdf::Polygon(p, tri) - 1; }, Rgba(1, 1, 1, 0.8f), lo,
+                    hi);
+      }
+      return c.ToTexture(name);
+    }
+    case HudPicture::JoystickHandle: {
+      PictureCanvas c(128, 128, Rgba(0.1f, 0.2f, 0.35f));
+      auto knob = [](Vector2 p) { return Sdf::Circle(p, {64, 64}, 56); };
+      Outlined(
+          c, knob,
+          [](Vector2 p) {
+            // Lit from the upper left.
+            float d = (p - Vector2(46, 84)).magnitude() / 90;
+            return MixColor(Rgba(1, 1, 1), Rgba(0.6f, 0.72f, 0.85f), d);
+          },
+          4, Rgba(0.1f, 0.2f, 0.35f, 0.9f));
+      return c.ToTexture(name);
+    }
+    case HudPicture::Panel: {
+      PictureCanvas c(512, 384, kOutline);
+      Panel(c);
+      return c.ToTexture(name);
+    }
+    case HudPicture::Button: {
+      PictureCanvas c(256, 96, kButtonEdge);
+      ButtonFace(c);
+      return c.ToTexture(name);
+    }
+    case HudPicture::OkButton: {
+      PictureCanvas c(256, 96, kButtonEdge);
+      ButtonFace(c);
+      StrokeFont font(6.2f, 0.9f, 6, "OK");
+      Letter(c, font.Render("OK", 256, 96), 4, Rgba(0.92f, 0.95f, 0.92f), Rgba(1, 1, 1),
+             Rgba(0.06f, 0.25f, 0.04f), {2, -3});
+      return c.ToTexture(name);
+    }
+  }
+  return nullptr;
+}

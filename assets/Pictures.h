@@ -1,0 +1,42 @@
+// The generators behind GameAssets' textures and pictures (see GameContent.h). Each builds a
+// new texture with the same pixels on every run.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Texture2D;
+
+// Skins laid out for the bodies of BodyShape.h: whale 0 a blue-grey humpback with a light
+// grooved throat, 1 a black and white orca, 2 a pale golden beluga.
+std::unique_ptr<Texture2D> MakeWhaleSkin(int index);
+// Skins for the fish kinds of MakeFishMesh.
+std::unique_ptr<Texture2D> MakeFishSkin(int kind);
+// Sand that tiles without a seam.
+std::unique_ptr<Texture2D> MakeSandTexture();
+
+// Bold outlined lettering on transparent backgrounds, one picture per text, all `height`
+// pixels tall and as wide as the widest text needs (each text centred), so that captions can
+// replace one another in the same place.
+enum class CaptionStyle { Level, TimeUp };
+std::vector<std::unique_ptr<Texture2D>> MakeCaptions(const std::vector<std::string>& texts,
+                                                     CaptionStyle style, int height,
+                                                     const std::string& namePrefix);
+
+// The interface pictures, on transparent backgrounds.
+enum class HudPicture {
+  FishIcon,
+  CoinIcon,
+  ClockIcon,
+  HeartIcon,
+  BarBackground,
+  PauseButton,
+  MoveButton,
+  JoystickBackground,
+  JoystickHandle,
+  Panel,
+  Button,
+  OkButton,
+};
+std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string& name);
