@@ -41,19 +41,11 @@ OverlayRenderer::OverlayRenderer(GpuResources& gpu, const ShaderPrograms& progra
     std::copy(quad, quad + 6, indices.begin() + q * 6);
   }
   glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * 2, indices.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(16));
+  for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
   glBindVertexArray(0);
   ResetAtlas();
 }
@@ -61,7 +53,7 @@ OverlayRenderer::OverlayRenderer(GpuResources& gpu, const ShaderPrograms& progra
 OverlayRenderer::~OverlayRenderer() {
   glDeleteTextures(1, &atlas_);
   glDeleteVertexArrays(1, &vao_);
-  glDeleteBuffers(1, &vbo_);
+  glDeleteBuffers(static_cast<GLsizei>(vbos_.size()), vbos_.data());
   glDeleteBuffers(1, &ibo_);
 }
 
@@ -78,6 +70,7 @@ void OverlayRenderer::ResetAtlas() {
 
 void OverlayRenderer::Begin(int width, int height, unsigned sampler) {
   drawCalls_ = 0;
+  nextVbo_ = 0;
   vertices_.clear();
   current_ = atlas_;
   const OverlayProgram& p = programs_.overlay();
@@ -111,9 +104,19 @@ void OverlayRenderer::Flush() {
     return;
   }
   glBindTexture(GL_TEXTURE_2D, current_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  // Each draw of a frame streams into a buffer of its own: refilling one that an earlier draw of
+  // the same frame still reads would make the driver wait for that draw.
+  if (nextVbo_ == vbos_.size()) {
+    vbos_.push_back(0);
+    glGenBuffers(1, &vbos_.back());
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vbos_[nextVbo_++]);
   glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(),
                GL_STREAM_DRAW);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(16));
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
                  nullptr);
   ++drawCalls_;

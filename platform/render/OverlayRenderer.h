@@ -72,7 +72,9 @@ class OverlayRenderer : public Overlay2D {
   const ShaderPrograms& programs_;
   const Font* font_;
   AtlasPacker packer_{kAtlasSize};
-  unsigned atlas_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
+  unsigned atlas_ = 0, vao_ = 0, ibo_ = 0;
+  std::vector<unsigned> vbos_;
+  size_t nextVbo_ = 0;
   unsigned current_ = 0;
   Region white_;
   std::unordered_map<const Texture2D*, SpriteEntry> sprites_;

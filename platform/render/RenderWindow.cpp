@@ -89,7 +89,8 @@ void RenderWindow::SetFullscreen(bool fullscreen) {
   fullscreen_ = fullscreen;
   // Without a window manager (a bare device, the offscreen driver) nothing else gives the
   // window its old size back.
-  if (!fullscreen && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  if (!fullscreen && windowedWidth_ > 0)
+    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 void RenderWindow::Swap() {

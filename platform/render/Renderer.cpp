@@ -3,7 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -69,6 +69,14 @@ bool Visible(const std::array<Plane, 6>& planes, Vector3 c, float r) {
   return true;
 }
 
+// CPU time of the calling thread: the renderer's own cost, without the time spent waiting for the
+// GPU (or for a software rasteriser's threads).
+double ThreadCpuMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 float MaxScale(const Matrix4x4& m) {
   float best = 0;
   for (int c = 0; c < 3; ++c)
@@ -87,7 +95,7 @@ struct Renderer::Gpu {
         overlay(resources, programs, font.get()) {
     glGenBuffers(1, &instances);
     glGenSamplers(1, &surfaceSampler);
-    glSamplerParameteri(surfaceSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(surfaceSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glSamplerParameteri(surfaceSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(surfaceSampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(surfaceSampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -132,7 +140,7 @@ void Renderer::CaptureNextFrame(const std::string& path) {
 
 void Renderer::Render() {
   if (window_.hidden()) return;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadCpuMilliseconds();
   gpu_->resources.Sweep();
   gpu_->drawCalls = 0;
 
@@ -140,9 +148,6 @@ void Renderer::Render() {
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
   DrawCameras();
 
   OverlayRenderer& overlay = gpu_->overlay;
@@ -160,8 +165,7 @@ void Renderer::Render() {
   window_.Swap();
   ++framesDrawn_;
   drawCalls_ = gpu_->drawCalls;
-  cpuMilliseconds_ =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  cpuMilliseconds_ = ThreadCpuMilliseconds() - start;
 }
 
 void Renderer::DrawCameras() {
@@ -217,12 +221,25 @@ void Renderer::DrawCameras() {
       light ? Color(light->color.r * light->intensity, light->color.g * light->intensity,
                     light->color.b * light->intensity)
             : Color::black();
-  const float fogMode = !rs.fog                              ? 0.0f
-                        : rs.fogMode == FogMode::Linear      ? 1.0f
-                        : rs.fogMode == FogMode::Exponential ? 2.0f
-                                                             : 3.0f;
+  const int fogMode = !rs.fog                              ? 0
+                      : rs.fogMode == FogMode::Linear      ? 1
+                      : rs.fogMode == FogMode::Exponential ? 2
+                                                           : 3;
+  const float inverseDeepRange = rs.fogDeepRange > 0 ? 1 / rs.fogDeepRange : 0;
   const float time = static_cast<float>(std::fmod(world_.time.time, 3600.0));
   const int sw = window_.width(), sh = window_.height();
+
+  // Where no camera clears, the screen is black. The usual first camera clears the whole screen
+  // itself, which saves a pass over every pixel.
+  const Camera* first = g.cameras.empty() ? nullptr : g.cameras[0];
+  if (!first || first->clearFlags != CameraClearFlags::SolidColor || first->rect.x > 0 ||
+      first->rect.y > 0 || first->rect.x + first->rect.width < 1 ||
+      first->rect.y + first->rect.height < 1) {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -290,7 +307,8 @@ void Renderer::DrawCameras() {
 
     const SurfaceProgram* bound = nullptr;
     auto draw = [&](const Item& it, int firstInstance, int count) {
-      const SurfaceProgram& p = g.programs.surface(it.shader);
+      const Material& mat = *it.material;
+      const SurfaceProgram& p = g.programs.surface(it.shader, mat.mainTexture != nullptr, fogMode);
       if (!p.id) return;
       if (bound != &p) {
         bound = &p;
@@ -300,18 +318,17 @@ void Renderer::DrawCameras() {
         glUniform3f(p.lightColor, lightColor.r, lightColor.g, lightColor.b);
         glUniform3f(p.ambient, rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
         glUniform3f(p.cameraPos, eye.x, eye.y, eye.z);
-        glUniform4f(p.fog, fogMode, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);
+        glUniform4f(p.fog, 0, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);
         glUniform3f(p.fogColor, rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
         glUniform3f(p.fogDeep, rs.fogDeepColor.r, rs.fogDeepColor.g, rs.fogDeepColor.b);
-        glUniform2f(p.fogDepth, rs.fogSurfaceHeight, rs.fogDeepRange);
+        glUniform2f(p.fogDepth, rs.fogSurfaceHeight, inverseDeepRange);
         glUniform1f(p.time, time);
         glUniform1i(p.texture, 0);
       }
-      const Material& mat = *it.material;
       glUniform4f(p.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
       glUniform4f(p.uvTransform, mat.mainTextureScale.x, mat.mainTextureScale.y,
                   mat.mainTextureOffset.x, mat.mainTextureOffset.y);
-      glBindTexture(GL_TEXTURE_2D, g.resources.Texture(mat.mainTexture));
+      if (mat.mainTexture) glBindTexture(GL_TEXTURE_2D, g.resources.Texture(mat.mainTexture));
       // The water surface is seen from below, the side its faces turn away from.
       if (it.shader == SurfaceShader::Water)
         glDisable(GL_CULL_FACE);

@@ -39,7 +39,7 @@ class Renderer : public Subsystem {
   void CaptureNextFrame(const std::string& path);
 
   // Figures of the last drawn frame: draw calls (scene and interface) and the milliseconds of
-  // CPU time spent in Render().
+  // CPU time the calling thread spent in Render() (waits for the GPU not included).
   int drawCalls() const { return drawCalls_; }
   double cpuMilliseconds() const { return cpuMilliseconds_; }
   // Frames drawn so far.

@@ -8,6 +8,28 @@
 
 namespace {
 
+// The fog over a point: its colour (darker with depth) and how much of the surface shows through.
+// Lit and unlit surfaces work it out per vertex (the seabed has a vertex every few metres);
+// the water, two triangles across the whole level, per pixel.
+const char* kFog = R"(
+uniform vec3 uCameraPos;
+uniform vec4 uFog;       // unused, start, end, density
+uniform vec3 uFogColor;
+uniform vec3 uFogDeep;
+uniform vec2 uFogDepth;  // surface height, 1 / depth range (0: no depth colour)
+vec4 FogAt(vec3 world) {
+  float d = length(world - uCameraPos);
+#if FOG == 1
+  float f = clamp((uFog.z - d) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
+#elif FOG == 2
+  float f = exp(-uFog.w * d);
+#else
+  float f = exp(-(uFog.w * d) * (uFog.w * d));
+#endif
+  return vec4(mix(uFogColor, uFogDeep, clamp((uFogDepth.x - world.y) * uFogDepth.y, 0.0, 1.0)), f);
+}
+)";
+
 const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -19,65 +41,77 @@ layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 vShade;  // vertex colour x light, alpha
+#ifdef TEXTURED
 out vec2 vUv;
-out vec4 vColor;
+#endif
+#ifdef WATER
+out vec3 vWorld;
+#elif FOG > 0
+out vec4 vFog;
+#endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
+#ifdef LIT
   // Normals by the inverse transpose of rotation x scale: divide by the squared axis scales.
   vec3 s2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz),
                  dot(aModel2.xyz, aModel2.xyz));
-  vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-12)));
-  vWorld = world.xyz;
+  vec3 n = normalize(mat3(model) * (aNormal / max(s2, vec3(1e-12))));
+  vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+#else
+  vec3 light = vec3(1.0);
+#endif
+  vShade = vec4(aColor.rgb * light, aColor.a);
+#ifdef TEXTURED
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-  vColor = aColor;
+#endif
+#ifdef WATER
+  vWorld = world.xyz;
+#elif FOG > 0
+  vFog = FogAt(world.xyz);
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
 const char* kSurfaceFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
+in vec4 vShade;
+#ifdef TEXTURED
 in vec2 vUv;
-in vec4 vColor;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
-uniform vec4 uFog;       // mode (0 off, 1 linear, 2 exp, 3 exp squared), start, end, density
-uniform vec3 uFogColor;
-uniform vec3 uFogDeep;
-uniform vec2 uFogDepth;  // surface height, depth range (0: no depth colour)
+#endif
+#ifdef WATER
+in vec3 vWorld;
 uniform float uTime;
+#elif FOG > 0
+in vec4 vFog;
+#endif
+uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-  vec4 albedo = uColor * vColor * texture(uTexture, vUv);
+  vec4 albedo = uColor * vShade;
+#ifdef TEXTURED
+  albedo *= texture(uTexture, vUv);
+#endif
   vec3 rgb = albedo.rgb;
-#if defined(LIT)
-  vec3 n = normalize(vNormal);
-  rgb *= uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
-#elif defined(WATER)
+#ifdef WATER
   // The surface from below: slow crossing ripples and the bright bands they focus.
   vec2 p = vWorld.xz * 0.12;
   float r = sin(p.x * 3.1 + uTime * 1.3) * sin(p.y * 2.7 - uTime * 1.1) +
             0.5 * sin((p.x + p.y) * 5.3 + uTime * 2.1);
-  float bands = 0.5 + 0.5 * r / 1.5;
+  float bands = 0.5 + r / 3.0;
   rgb *= 0.75 + 0.6 * bands * bands * bands;
+#if FOG > 0
+  vec4 vFog = FogAt(vWorld);
 #endif
-  if (uFog.x > 0.5) {
-    float d = length(vWorld - uCameraPos);
-    float f = uFog.x < 1.5 ? clamp((uFog.z - d) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0)
-            : uFog.x < 2.5 ? exp(-uFog.w * d)
-                           : exp(-(uFog.w * d) * (uFog.w * d));
-    vec3 fogColor = uFogDepth.y > 0.0
-        ? mix(uFogColor, uFogDeep, clamp((uFogDepth.x - vWorld.y) / uFogDepth.y, 0.0, 1.0))
-        : uFogColor;
-    rgb = mix(fogColor, rgb, f);
-  }
+#endif
+#if FOG > 0
+  rgb = mix(vFog.rgb, rgb, vFog.a);
+#endif
   fragColor = vec4(rgb, albedo.a);
 }
 )";
@@ -110,28 +144,8 @@ ShaderPrograms::ShaderPrograms(bool desktopGl, Log& log)
     : header_(desktopGl ? "#version 330 core\n"
                         : "#version 300 es\nprecision highp float;\nprecision mediump int;\n"),
       log_(log) {
-  const char* defines[kSurfaceShaderCount] = {"#define LIT\n", "", "#define WATER\n"};
-  const char* names[kSurfaceShaderCount] = {"Lit", "Unlit", "Water"};
-  for (int i = 0; i < kSurfaceShaderCount; ++i) {
-    SurfaceProgram& p = surface_[i];
-    p.id = Build(kSurfaceVertex, kSurfaceFragment, defines[i], names[i]);
-    if (!p.id) continue;
-    auto at = [&](const char* n) { return glGetUniformLocation(p.id, n); };
-    p.viewProj = at("uViewProj");
-    p.uvTransform = at("uUvTransform");
-    p.color = at("uColor");
-    p.texture = at("uTexture");
-    p.lightDir = at("uLightDir");
-    p.lightColor = at("uLightColor");
-    p.ambient = at("uAmbient");
-    p.cameraPos = at("uCameraPos");
-    p.fog = at("uFog");
-    p.fogColor = at("uFogColor");
-    p.fogDeep = at("uFogDeep");
-    p.fogDepth = at("uFogDepth");
-    p.time = at("uTime");
-  }
-  overlay_.id = Build(kOverlayVertex, kOverlayFragment, "", "interface");
+  overlay_.id = Build(kOverlayVertex, kOverlayFragment, "", "interface",
+                      [](unsigned) { return std::string(); });
   if (overlay_.id) {
     overlay_.screen = glGetUniformLocation(overlay_.id, "uScreen");
     overlay_.texture = glGetUniformLocation(overlay_.id, "uTexture");
@@ -139,9 +153,44 @@ ShaderPrograms::ShaderPrograms(bool desktopGl, Log& log)
 }
 
 ShaderPrograms::~ShaderPrograms() {
-  for (SurfaceProgram& p : surface_)
+  for (auto& [key, p] : surfaces_)
     if (p.id) glDeleteProgram(p.id);
   if (overlay_.id) glDeleteProgram(overlay_.id);
+}
+
+const SurfaceProgram& ShaderPrograms::surface(SurfaceShader shader, bool textured, int fogMode) {
+  const int key = static_cast<int>(shader) * 8 + (textured ? 4 : 0) + (fogMode & 3);
+  auto it = surfaces_.find(key);
+  if (it != surfaces_.end()) return it->second;
+  const char* names[kSurfaceShaderCount] = {"Lit", "Unlit", "Water"};
+  const char* kinds[kSurfaceShaderCount] = {"#define LIT\n", "", "#define WATER\n"};
+  const std::string defines = std::string(kinds[static_cast<int>(shader)]) +
+                              (textured ? "#define TEXTURED\n" : "") + "#define FOG " +
+                              std::to_string(fogMode & 3) + "\n";
+  SurfaceProgram& p = surfaces_[key];
+  // The fog code goes where the fog is worked out.
+  const bool fogInFragment = shader == SurfaceShader::Water;
+  p.id = Build(kSurfaceVertex, kSurfaceFragment, defines, names[static_cast<int>(shader)],
+               [&](unsigned type) {
+                 const bool here = (type == GL_FRAGMENT_SHADER) == fogInFragment;
+                 return std::string(fogMode > 0 && here ? kFog : "");
+               });
+  if (!p.id) return p;
+  auto at = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+  p.viewProj = at("uViewProj");
+  p.uvTransform = at("uUvTransform");
+  p.color = at("uColor");
+  p.texture = at("uTexture");
+  p.lightDir = at("uLightDir");
+  p.lightColor = at("uLightColor");
+  p.ambient = at("uAmbient");
+  p.cameraPos = at("uCameraPos");
+  p.fog = at("uFog");
+  p.fogColor = at("uFogColor");
+  p.fogDeep = at("uFogDeep");
+  p.fogDepth = at("uFogDepth");
+  p.time = at("uTime");
+  return p;
 }
 
 bool ShaderPrograms::Parse(const std::string& name, SurfaceShader& out) {
@@ -159,10 +208,11 @@ bool ShaderPrograms::Parse(const std::string& name, SurfaceShader& out) {
 }
 
 unsigned ShaderPrograms::Build(const char* vertex, const char* fragment, const std::string& defines,
-                               const char* what) {
+                               const char* what,
+                               const std::function<std::string(unsigned)>& prelude) {
   auto compile = [&](GLenum type, const char* body) -> GLuint {
     GLuint s = glCreateShader(type);
-    std::string src = header_ + defines + body;
+    std::string src = header_ + defines + prelude(type) + body;
     const char* text = src.c_str();
     glShaderSource(s, 1, &text, nullptr);
     glCompileShader(s);

@@ -1,9 +1,16 @@
 // Internal to the renderer: the GLSL programs for surfaces ("Lit", "Unlit", "Water") and for the
-// interface overlay, compiled once for the context at hand (GLSL ES 3.00 or GLSL 3.30 core).
+// interface overlay, for the context at hand (GLSL ES 3.00 or GLSL 3.30 core). Surface programs
+// come in variants (with or without a texture, each fog mode) compiled on first use, so that no
+// pixel pays for a texture fetch or a fog formula it does not need: on a software rasteriser
+// that is most of a frame. The light, and the fog except on water, are worked out per vertex
+// for the same reason: surfaces other than water need vertices every few metres for fog to look
+// right near the camera.
 // A program that does not compile is logged once and left out (id 0): what uses it is not drawn.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 class Log;
 
@@ -32,16 +39,18 @@ class ShaderPrograms {
   ShaderPrograms(const ShaderPrograms&) = delete;
   ShaderPrograms& operator=(const ShaderPrograms&) = delete;
 
-  const SurfaceProgram& surface(SurfaceShader s) const { return surface_[static_cast<int>(s)]; }
+  // `fogMode`: 0 none, 1 linear, 2 exponential, 3 exponential squared.
+  const SurfaceProgram& surface(SurfaceShader shader, bool textured, int fogMode);
   const OverlayProgram& overlay() const { return overlay_; }
   // The shader for a material's shader name; false (and Lit) for an unknown name.
   static bool Parse(const std::string& name, SurfaceShader& out);
 
  private:
+  // `prelude(GL shader type)` is inserted before the body of each stage.
   unsigned Build(const char* vertex, const char* fragment, const std::string& defines,
-                 const char* what);
+                 const char* what, const std::function<std::string(unsigned)>& prelude);
   std::string header_;
   Log& log_;
-  SurfaceProgram surface_[kSurfaceShaderCount];
+  std::unordered_map<int, SurfaceProgram> surfaces_;
   OverlayProgram overlay_;
 };

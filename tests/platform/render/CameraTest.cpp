@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
 
 namespace {
 
@@ -64,6 +65,34 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::main(world), camera);
   camera->SetEnabled(false);
   EXPECT_EQ(Camera::main(world), nullptr);
+}
+
+TEST(RenderSettingsTest, FogDarkensWithDepthAndEachSceneStartsFromTheDefaults) {
+  World world;
+  RenderSettings& rs = world.Get<RenderSettings>();
+  rs.fog = true;
+  rs.fogColor = {0.2f, 0.6f, 0.8f, 1};
+  rs.fogDeepColor = {0, 0.1f, 0.2f, 1};
+  rs.fogSurfaceHeight = 10;
+  struct Case {
+    float range, y;
+    Color expected;
+  } cases[] = {{0, -100, {0.2f, 0.6f, 0.8f, 1}},   // no depth colour
+               {40, 20, {0.2f, 0.6f, 0.8f, 1}},    // above the surface
+               {40, -10, {0.1f, 0.35f, 0.5f, 1}},  // half way down
+               {40, -100, {0, 0.1f, 0.2f, 1}}};    // deeper than the range
+  for (const Case& c : cases) {
+    rs.fogDeepRange = c.range;
+    Color got = rs.FogColorAt(c.y);
+    EXPECT_NEAR(got.r, c.expected.r, 1e-5f) << c.range << " " << c.y;
+    EXPECT_NEAR(got.g, c.expected.g, 1e-5f) << c.range << " " << c.y;
+    EXPECT_NEAR(got.b, c.expected.b, 1e-5f) << c.range << " " << c.y;
+  }
+  world.RegisterScene("Next", [](World&) {});
+  world.LoadSceneNow("Next");
+  EXPECT_FALSE(rs.fog);
+  EXPECT_EQ(rs.fogDeepRange, 0);
+  EXPECT_EQ(rs.ambientLight, RenderSettingsValues{}.ambientLight);
 }
 
 }  // namespace

@@ -341,6 +341,58 @@ TEST_F(RenderTest, CapturesGoWhereTheyAreToldAndWaitWhileTheWindowIsHidden) {
   EXPECT_TRUE(std::filesystem::exists(dir + "/Screenshot1.png"));
 }
 
+TEST_F(RenderTest, InterfaceSpritesAndTextShareOneCallUntilALargePictureComesBetween) {
+  AddCamera({0, 0, 0}, {0, 0, 0});
+  std::unique_ptr<Texture2D> sprites[3] = {Texture2D::Solid({1, 0, 0, 1}, 32, 32),
+                                           Texture2D::Solid({0, 1, 0, 1}, 64, 16),
+                                           Texture2D::Solid({0, 0, 1, 1}, 8, 8)};
+  auto picture = Texture2D::Solid({1, 1, 0, 1}, 512, 512);
+  bool withPicture = false;
+  overlay.draw = [&](Overlay2D& o) {
+    for (int i = 0; i < 12; ++i) {
+      const float x = 10.0f + i * 25;
+      o.DrawQuad({Vector2(x, 10), Vector2(x + 20, 10), Vector2(x + 20, 30), Vector2(x, 30)},
+                 sprites[i % 3].get(), {0, 0, 1, 1}, Color::white());
+      if (i == 5 && withPicture)
+        o.DrawQuad({Vector2(10, 50), Vector2(60, 50), Vector2(60, 100), Vector2(10, 100)},
+                   picture.get(), {0, 0, 1, 1}, Color::white());
+      o.DrawText("12", {x, 120, 25, 20}, 16, Color::white(), TextAnchor::MiddleCenter, false);
+    }
+  };
+  auto shot = Shot();
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(renderer->drawCalls(), 1);
+  EXPECT_LT(Diff(shot->GetPixel(20, 20), {1, 0, 0, 1}), 0.02f);
+  EXPECT_LT(Diff(shot->GetPixel(45, 20), {0, 1, 0, 1}), 0.02f);
+  EXPECT_LT(Diff(shot->GetPixel(70, 20), {0, 0, 1, 1}), 0.02f);
+  withPicture = true;
+  shot = Shot();
+  EXPECT_EQ(renderer->drawCalls(), 3);
+  EXPECT_LT(Diff(shot->GetPixel(35, 75), {1, 1, 0, 1}), 0.02f);
+}
+
+TEST_F(RenderTest, AFullAtlasStartsAgainWithoutSpoilingWhatWasAlreadyDrawn) {
+  AddCamera({0, 0, 0}, {0, 0, 0});
+  // 80 pictures of 256 x 256 pixels are more than the atlas holds in one frame.
+  std::vector<std::unique_ptr<Texture2D>> pictures;
+  auto colour = [](int i) { return Color((i % 10) / 9.0f, (i / 10) / 7.0f, 0.5f, 1); };
+  for (int i = 0; i < 80; ++i) pictures.push_back(Texture2D::Solid(colour(i), 256, 256));
+  overlay.draw = [&](Overlay2D& o) {
+    for (int i = 0; i < 80; ++i) {
+      const float x = (i % 10) * 32.0f, y = (i / 10) * 30.0f;
+      o.DrawQuad({Vector2(x, y), Vector2(x + 32, y), Vector2(x + 32, y + 30), Vector2(x, y + 30)},
+                 pictures[i].get(), {0, 0, 1, 1}, Color::white());
+    }
+  };
+  for (int frame = 0; frame < 2; ++frame) {
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    for (int i = 0; i < 80; ++i)
+      EXPECT_LT(Diff(shot->GetPixel((i % 10) * 32 + 16, (i / 10) * 30 + 15), colour(i)), 0.02f)
+          << "picture " << i << " in frame " << frame;
+  }
+}
+
 class MissingFontTest : public RenderTest {
   void SetUp() override { Open("/nonexistent/fonts/DejaVuSans.ttf"); }
 };
