@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
 
@@ -94,6 +96,13 @@ void GpuResources::Upload(const Mesh& mesh, GpuMesh& g) {
     v.b = Byte(c.b);
     v.a = Byte(c.a);
   }
+  Vector3 lo = mesh.vertices[0], hi = mesh.vertices[0];
+  for (const Vector3& p : mesh.vertices) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  g.center = (lo + hi) * 0.5f;
+  g.extents = (hi - lo) * 0.5f;
   std::vector<uint32_t> indices;
   g.subMeshes.clear();
   for (const auto& sub : mesh.subMeshes) {

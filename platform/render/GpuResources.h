@@ -10,11 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/math/Vector3.h"
+
 class Mesh;
 class Texture2D;
 
 struct GpuMesh {
   unsigned vao = 0, vbo = 0, ibo = 0;
+  // Box around the uploaded vertices (whatever the mesh's own bounds say), for culling.
+  Vector3 center, extents;
   size_t vboBytes = 0, iboBytes = 0;
   std::vector<std::pair<int, int>> subMeshes;  // first index, index count
   uint32_t version = 0;

@@ -3,8 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <set>
 #include <tuple>
 
@@ -139,7 +139,8 @@ void Renderer::CaptureNextFrame(const std::string& path) {
 }
 
 void Renderer::Render() {
-  if (window_.hidden()) return;
+  // A hidden or zero-sized window shows nothing: draw nothing, keep the captures for later.
+  if (window_.hidden() || window_.width() <= 0 || window_.height() <= 0) return;
   const double start = ThreadCpuMilliseconds();
   gpu_->resources.Sweep();
   gpu_->drawCalls = 0;
@@ -177,8 +178,8 @@ void Renderer::DrawCameras() {
   auto addItems = [&](const Mesh* mesh, const Matrix4x4& model, auto materialFor) {
     const GpuMesh* gm = g.resources.MeshFor(mesh);
     if (!gm) return;
-    const Vector3 center = model.MultiplyPoint(mesh->bounds.center);
-    const float radius = mesh->bounds.extents.magnitude() * MaxScale(model);
+    const Vector3 center = model.MultiplyPoint(gm->center);
+    const float radius = gm->extents.magnitude() * MaxScale(model);
     for (int i = 0; i < static_cast<int>(gm->subMeshes.size()); ++i) {
       const Material* mat = materialFor(i);
       if (!mat || gm->subMeshes[i].second == 0) continue;
