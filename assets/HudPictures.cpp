@@ -151,18 +151,15 @@ void ClockIcon(PictureCanvas& c) {
 }
 
 void HeartIcon(PictureCanvas& c) {
-  std::vector<Vector2> pts;
-  for (int i = 0; i < 40; ++i) {
-    float t = i * 2 * Mathf::PI / 40;
-    float x = 16 * std::pow(std::sin(t), 3.0f);
-    float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-    pts.push_back({64 + x * 3.1f, 62 + y * 3.1f});
-  }
-  auto [lo, hi] = Around(pts, 8);
-  auto heart = [&](Vector2 p) { return Sdf::Polygon(p, pts); };
-  c.FillColor([&](Vector2 p) { return heart(p) - 6; }, kOutline, lo, hi);
-  c.Fill(heart, Vertical(Rgba(0.75f, 0.03f, 0.1f), Rgba(1.0f, 0.3f, 0.35f), 14, 108), lo, hi);
-  c.FillColor([](Vector2 p) { return Ellipse(p, {42, 84}, {12, 8}); }, Rgba(1, 1, 1, 0.7f));
+  // Two round lobes over a point: two circles and the triangle between their outer tangents.
+  const Vector2 left(44, 80), right(84, 80), tip(64, 16);
+  const float r = 26;
+  const std::vector<Vector2> point = {{24.1f, 63.2f}, tip, {103.9f, 63.2f}, {64, 80}};
+  auto heart = [&](Vector2 p) {
+    return std::min({Sdf::Circle(p, left, r), Sdf::Circle(p, right, r), Sdf::Polygon(p, point)});
+  };
+  Outlined(c, heart, Vertical(Rgba(0.75f, 0.03f, 0.1f), Rgba(1.0f, 0.3f, 0.35f), 14, 108), 6);
+  c.FillColor([](Vector2 p) { return Ellipse(p, {38, 90}, {11, 7}); }, Rgba(1, 1, 1, 0.7f));
 }
 
 void BarBackground(PictureCanvas& c) {

@@ -59,11 +59,13 @@ struct Face {
 
   Color Paint(const BodyPixel& px, Color c) const {
     if (whale && px.t < 0.3f) {
-      if (hasMouth[px.row])
+      if (hasMouth[px.row] && std::fabs(px.p.y - mouth[px.row].y) < 0.05f)
         c = MixColor(c, line, Smooth(0.045f, 0.02f, (px.p - mouth[px.row]).magnitude()));
       Vector3 q = px.p - blowhole;
-      float slit = std::sqrt(q.x * q.x * 9 + q.y * q.y + q.z * q.z * 0.6f);
-      c = MixColor(c, line, Smooth(0.07f, 0.045f, slit));
+      if (std::fabs(q.z) < 0.1f) {
+        float slit = std::sqrt(q.x * q.x * 9 + q.y * q.y + q.z * q.z * 0.6f);
+        c = MixColor(c, line, Smooth(0.07f, 0.045f, slit));
+      }
     }
     const float reach = eyeRadius * (1 + ring) + 0.02f;
     if (std::fabs(px.p.z - eye.z) > reach) return c;
@@ -158,9 +160,11 @@ std::unique_ptr<Texture2D> PaintSkin(const BodyShape& shape, int w, int h, const
 
 Color Humpback(const BodyPixel& px) {
   const Color back = Rgb(0.27f, 0.35f, 0.45f), belly = Rgb(0.86f, 0.89f, 0.92f);
-  float n = Noise::Fractal(px.u * 16, px.t * 12, 11, 2, 16);
-  // The light throat reaches up the flanks at the front and narrows to the tail.
-  float edge = -0.28f - 0.45f * Smooth(0.35f, 0.9f, px.t) + (n - 0.5f) * 0.18f;
+  // The light throat reaches up the flanks at the front and narrows to the tail, along a
+  // ragged edge (the noise only matters near it).
+  float edge = -0.28f - 0.45f * Smooth(0.35f, 0.9f, px.t);
+  if (std::fabs(px.dorsal - edge) < 0.16f)
+    edge += (Noise::Fractal(px.u * 16, px.t * 12, 11, 2, 16) - 0.5f) * 0.18f;
   Color c = MixColor(back, belly, Smooth(edge + 0.06f, edge - 0.06f, px.dorsal));
   // A softer blue towards the flanks.
   c = MixColor(
@@ -175,7 +179,7 @@ Color Humpback(const BodyPixel& px) {
   // A few pale scars on the dark back.
   if (px.dorsal > edge + 0.1f) {
     float spots = Noise::Value(px.u * 60, px.t * 45, 23, 60);
-    c = MixColor(c, Rgb(0.6f, 0.66f, 0.72f), Smooth(0.86f, 0.93f, spots) * 0.6f);
+    c = MixColor(c, Rgb(0.6f, 0.66f, 0.72f), Smooth(0.9f, 0.96f, spots) * 0.5f);
   }
   return c;
 }
@@ -200,7 +204,7 @@ Color Orca(const BodyPixel& px) {
 
 Color Beluga(const BodyPixel& px) {
   const Color back = Rgb(0.88f, 0.75f, 0.50f), belly = Rgb(0.98f, 0.95f, 0.86f);
-  float n = Noise::Fractal(px.u * 12, px.t * 10, 37, 2, 12);
+  float n = Noise::Value(px.u * 12, px.t * 10, 37, 12);
   Color c = MixColor(belly, back, Smooth(-0.5f, 0.7f, px.dorsal + (n - 0.5f) * 0.4f));
   // Soft freckles of deeper gold on the back.
   if (px.dorsal > -0.2f) {
@@ -266,12 +270,11 @@ std::unique_ptr<Texture2D> MakeWhaleSkin(int index) {
   switch (index) {
     case 0:
       return PaintSkin(shape, w, h, name, body, [](const FinPixel& f) {
-        // Dark on top with pale speckles; white beneath with a dark trailing edge.
+        // Dark on top, lighter towards the tips; white beneath with a dark trailing edge.
         if (f.underside)
           return MixColor(Rgb(0.88f, 0.9f, 0.92f), Rgb(0.2f, 0.25f, 0.32f),
                           Smooth(0.8f, 0.97f, f.c));
-        float n = Noise::Value(f.s * 40, f.c * 8, 5);
-        return MixColor(Rgb(0.28f, 0.36f, 0.46f), Rgb(0.7f, 0.75f, 0.8f), Smooth(0.86f, 0.93f, n));
+        return MixColor(Rgb(0.27f, 0.35f, 0.45f), Rgb(0.4f, 0.48f, 0.58f), f.s * 0.6f);
       });
     case 1:
       return PaintSkin(shape, w, h, name, body, [](const FinPixel& f) {
