@@ -16,9 +16,10 @@ namespace {
 using TexturePtr = std::unique_ptr<Texture2D>;
 using Textures = std::vector<TexturePtr>;
 
+// On a worker thread when one can be had; otherwise the work runs when its result is taken.
 template <class F>
 auto Paint(F&& f) {
-  return std::async(std::launch::async, std::forward<F>(f));
+  return std::async(std::launch::async | std::launch::deferred, std::forward<F>(f));
 }
 
 }  // namespace

@@ -72,8 +72,7 @@ std::unique_ptr<Mesh> MakeChestMesh() {
   for (float x : {-0.62f, 0.62f}) mb.Box({x, y0 + h / 2, 0}, {0.14f, h + 0.03f, d + 0.05f}, kGold);
   mb.Box({0, y0 + 0.04f, 0}, {w + 0.04f, 0.09f, d + 0.04f}, kGoldDeep);
   mb.Box({0, y0 + h - 0.04f, 0}, {w + 0.04f, 0.08f, d + 0.04f}, kGoldDeep);
-  // Lock plate and keyhole on the front (−z faces the viewer of a chest set at yaw 180; the
-  // lock is on +z, the side its lid opens to).
+  // Lock plate and keyhole on the front (+z), the side the lid opens to.
   mb.Box({0, y0 + h - 0.2f, d / 2 + 0.03f}, {0.3f, 0.36f, 0.06f}, kGoldBright);
   mb.Box({0, y0 + h - 0.22f, d / 2 + 0.065f}, {0.06f, 0.14f, 0.02f}, {0.1f, 0.06f, 0.02f, 1});
 
