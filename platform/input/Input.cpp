@@ -93,27 +93,39 @@ void Input::PreUpdate() {
     t.deltaPosition = {};
   }
 
-  // A release whose press is in this same batch waits for the next frame, so that every press
-  // is seen for at least one frame.
+  // A release whose press is in this same batch, a press whose release is, and a move of a
+  // finger that went down in it wait for the next frame (with everything queued after them), so
+  // that every press and every release is seen for at least one frame, where it happened.
   std::vector<Event> batch;
   batch.swap(queue_);
-  std::unordered_set<std::string> pressedNow;
-  std::unordered_set<int> touchedNow;
+  std::unordered_set<std::string> keysChanged;
+  std::unordered_set<int> fingersChanged;
   bool deferRest = false;
   for (Event& e : batch) {
-    bool isRelease = e.kind == EventKind::KeyUp || e.kind == EventKind::PointerUp ||
-                     e.kind == EventKind::ReleaseAll;
-    bool pressedThisBatch =
-        (e.kind == EventKind::KeyUp && pressedNow.count(e.key)) ||
-        (e.kind == EventKind::PointerUp && touchedNow.count(e.fingerId)) ||
-        (e.kind == EventKind::ReleaseAll && !(pressedNow.empty() && touchedNow.empty()));
-    if (deferRest || (isRelease && pressedThisBatch)) {
+    bool clash = false;
+    switch (e.kind) {
+      case EventKind::KeyDown:
+      case EventKind::KeyUp:
+        clash = !keysChanged.insert(e.key).second;
+        break;
+      case EventKind::PointerDown:
+      case EventKind::PointerUp:
+        clash = !fingersChanged.insert(e.fingerId).second;
+        break;
+      case EventKind::PointerMove:
+        clash = fingersChanged.count(e.fingerId) != 0;
+        break;
+      case EventKind::ReleaseAll:
+        clash = !keysChanged.empty() || !fingersChanged.empty();
+        break;
+      default:
+        break;
+    }
+    if (deferRest || clash) {
       deferRest = true;
       queue_.push_back(std::move(e));
       continue;
     }
-    if (e.kind == EventKind::KeyDown) pressedNow.insert(e.key);
-    if (e.kind == EventKind::PointerDown) touchedNow.insert(e.fingerId);
     Apply(e);
   }
 

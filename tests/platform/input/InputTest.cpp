@@ -74,6 +74,23 @@ TEST_F(InputTest, VirtualStickTakesTheLargestDeflectionAndAnyHolder) {
   EXPECT_EQ(input.GetVirtualAxis("Horizontal"), -1);
 }
 
+TEST_F(InputTest, ALiftAndANewPressOfTheSameFingerBetweenTwoFramesAreBothSeen) {
+  input.QueuePointerDown(7, {10, 10});
+  Frame();
+  input.QueuePointerUp(7, {10, 10});
+  input.QueuePointerDown(7, {50, 50});
+  input.QueuePointerMove(7, {60, 50});
+  Frame();
+  EXPECT_EQ(input.FindTouch(7)->phase, TouchPhase::Ended);
+  Frame();
+  ASSERT_NE(input.FindTouch(7), nullptr);
+  EXPECT_EQ(input.FindTouch(7)->phase, TouchPhase::Began);
+  EXPECT_EQ(input.FindTouch(7)->position, (Vector2{50, 50}));  // seen where it went down
+  Frame();
+  EXPECT_EQ(input.FindTouch(7)->phase, TouchPhase::Moved);
+  EXPECT_EQ(input.FindTouch(7)->position, (Vector2{60, 50}));
+}
+
 TEST_F(InputTest, TouchPhasesAndMovement) {
   input.QueuePointerDown(1, {100, 100});
   input.QueuePointerDown(2, {500, 300});
