@@ -108,9 +108,12 @@ bool SeekBot::Step(const std::string& target, double timeout, bool first, std::s
   }
   if (framesLeft_-- <= 0) {
     Release();
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "seek %s: not reached within %g s (%.1f units away)",
-                  target.c_str(), timeout, lastDistance_);
+    Vector3 w = MouthOf(*whale), g = goal->transform().position();
+    char buf[240];
+    std::snprintf(buf, sizeof buf,
+                  "seek %s: not reached within %g s (%.1f units away; whale at %.1f %.1f %.1f, "
+                  "target at %.1f %.1f %.1f)",
+                  target.c_str(), timeout, lastDistance_, w.x, w.y, w.z, g.x, g.y, g.z);
     error = buf;
     return false;
   }
