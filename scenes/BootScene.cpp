@@ -3,4 +3,5 @@
 
 void RegisterScenes(World& world) {
   world.RegisterScene(kBootScene, [](World& w) { w.CreateObject("Boot"); });
+  RegisterLevelScene(world);
 }

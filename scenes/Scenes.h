@@ -7,3 +7,5 @@ class World;
 inline constexpr const char* kBootScene = "Boot";
 
 void RegisterScenes(World& world);
+// The level scene "Level"; one scene for every level.
+void RegisterLevelScene(World& world);

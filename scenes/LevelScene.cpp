@@ -1,0 +1,488 @@
+// The scene "Level": one scene for every level; the game state's level number picks which of
+// the eleven contents under "Levels" is switched on. Here the ocean, the whale, the cameras, the
+// interface and the contents are built and wired; the contents themselves are data
+// (LevelContents.cpp).
+//
+// Tuning chosen for touch, keys and gamepad alike: the whale turns at 70 degrees a second at
+// full stick and swims at 12 units a second (the level is 190 units across); the follow camera
+// trails 14 units behind and 5 above (far: 24 / 9, high: 12 / 18).
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Scripts/Camera/TopViewCameraScript.h"
+#include "Scripts/CollisionDetectionScript.h"
+#include "Scripts/Constansts.h"
+#include "Scripts/LevelManagerScript.h"
+#include "Scripts/LevelScript.h"
+#include "Scripts/LevelsData.h"
+#include "Scripts/TimeScript.h"
+#include "Scripts/WhaleFishDetectorScript.h"
+#include "Whale/CamSmoothFollowScript.h"
+#include "Whale/CameraManager.h"
+#include "Whale/FishMovementScript.h"
+#include "Whale/PlayerSpawnerScript.h"
+#include "Whale/WhaleInputController.h"
+#include "assets/GameContent.h"
+#include "assets/Seabed.h"
+#include "assets/SoundSynth.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/ui/Image.h"
+#include "scenes/LevelBounds.h"
+#include "scenes/LevelContents.h"
+#include "scenes/LevelHud.h"
+#include "scenes/SceneKit.h"
+#include "scenes/Scenes.h"
+
+using namespace SceneKit;
+
+namespace {
+
+constexpr float kSeabedY = -40.0f;
+
+struct Ocean {
+  Seabed seabed;
+  GameObject* envFish = nullptr;
+  float FloorAt(float x, float z) const { return kSeabedY + seabed.HeightAt(x, z); }
+};
+
+struct Look {
+  Material* sand;
+  Material* rock;
+  Material* coral[2];
+  Material* seaweed;
+  Material* water;
+  Material* fish[3];
+  Material* gold;
+  Material* chest;
+  Material* barrel;
+  Material* oil;
+  Material* net;
+  Material* babyWhale;
+  Material* blood;
+};
+
+Look MakeLook(World& w, const GameAssets& a) {
+  Look l{};
+  l.sand = SharedMaterial(w, "Sand", "Lit", Color{0.85f, 0.78f, 0.6f, 1});
+  l.sand->mainTexture = a.sand;
+  l.rock = SharedMaterial(w, "Rock", "Lit", Color{0.45f, 0.45f, 0.48f, 1});
+  l.coral[0] = SharedMaterial(w, "CoralPink", "Lit", Color{1.0f, 0.45f, 0.5f, 1});
+  l.coral[1] = SharedMaterial(w, "CoralOrange", "Lit", Color{1.0f, 0.62f, 0.25f, 1});
+  l.seaweed = SharedMaterial(w, "Seaweed", "Lit", Color{0.25f, 0.6f, 0.3f, 1});
+  l.water = SharedMaterial(w, "WaterSurface", "Water", Color{0.55f, 0.85f, 0.95f, 1});
+  for (int i = 0; i < 3; ++i) {
+    l.fish[i] = SharedMaterial(w, "Fish" + std::to_string(i), "Lit", Color::white());
+    l.fish[i]->mainTexture = a.fishSkins[i];
+  }
+  l.gold = SharedMaterial(w, "Gold", "Lit", Color{1.0f, 0.82f, 0.2f, 1});
+  l.chest = SharedMaterial(w, "Chest", "Lit", Color::white());
+  l.barrel = SharedMaterial(w, "Barrel", "Lit", Color::white());
+  l.oil = SharedMaterial(w, "Oil", "Lit", Color{0.05f, 0.05f, 0.06f, 0.85f});
+  l.net = SharedMaterial(w, "Net", "Lit", Color{0.85f, 0.8f, 0.65f, 1});
+  l.babyWhale = SharedMaterial(w, "BabyWhale", "Lit", Color{0.7f, 0.8f, 0.9f, 1});
+  l.babyWhale->mainTexture = a.whaleSkins[0];
+  l.blood = SharedMaterial(w, "Blood", "Unlit", Color{0.7f, 0.05f, 0.05f, 0.8f});
+  return l;
+}
+
+// A static collider shaped like the mesh, for the seabed and rocks.
+void AddMeshCollider(GameObject* o, const Mesh& mesh) {
+  auto* c = o->AddComponent<MeshCollider>();
+  c->vertices = mesh.vertices;
+  c->triangles = mesh.triangles();
+}
+
+// The route a prey fish patrols: a loop of points around where it starts.
+Transform* Route(World& w, Transform* parent, Vector3 centre, float radius, int points,
+                 float turn) {
+  GameObject* route = w.CreateObject("Route", parent);
+  for (int i = 0; i < points; ++i) {
+    float angle = turn + 6.2831853f * static_cast<float>(i) / static_cast<float>(points);
+    GameObject* p = w.CreateObject("Point" + std::to_string(i), &route->transform());
+    p->transform().localPosition = centre + Vector3{std::sin(angle), 0, std::cos(angle)} * radius;
+  }
+  return &route->transform();
+}
+
+// A swimming fish: agent, trigger, patrol, and a body that sways from side to side.
+GameObject* SwimmingFish(World& w, const GameAssets& a, const Look& look, Transform* parent,
+                         const std::string& name, const std::string& tag, int kind, Vector3 at,
+                         Transform* route, float speed, float phase) {
+  GameObject* fish = w.CreateObject(name, parent);
+  fish->tag = tag;
+  fish->transform().localPosition = at;
+  GameObject* body = MeshObject(w, "Body", &fish->transform(), a.fish[kind], look.fish[kind]);
+  auto* trigger = fish->AddComponent<SphereCollider>();
+  trigger->isTrigger = true;
+  trigger->radius = 0.9f;
+  auto* agent = fish->AddComponent<NavMeshAgent>();
+  agent->speed = speed;
+  agent->angularSpeed = 240;
+  agent->acceleration = 10;
+  agent->radius = 0.6f;
+  fish->AddComponent<FishMovementScript>()->path = route;
+  fish->AddComponent<Animator>()->AddClip("Swim", [body, phase](GameObject&, float t, float) {
+    body->transform().localRotation = Quaternion::Euler(0, std::sin(t * 9.0f + phase) * 10.0f, 0);
+  });
+  return fish;
+}
+
+Ocean BuildOcean(World& w, const GameAssets& a, const Look& look) {
+  Ocean ocean;
+  ocean.seabed = MakeSeabed(w, 7, 200);
+
+  RenderSettings& fog = w.Get<RenderSettings>();
+  fog.ambientLight = {0.38f, 0.48f, 0.56f, 1};
+  fog.fog = true;
+  fog.fogMode = FogMode::ExponentialSquared;
+  fog.fogDensity = 0.011f;
+  fog.fogColor = {0.08f, 0.42f, 0.56f, 1};
+  fog.fogDeepColor = {0.01f, 0.1f, 0.2f, 1};
+  fog.fogSurfaceHeight = 0;
+  fog.fogDeepRange = 55;
+
+  GameObject* sun = w.CreateObject("Directional Light");
+  sun->transform().SetLocalEulerAngles({60, 30, 0});
+  auto* light = sun->AddComponent<Light>();
+  light->color = {0.85f, 0.95f, 1.0f, 1};
+  light->intensity = 1.1f;
+
+  GameObject* floor =
+      MeshObject(w, "Seabed", nullptr, ocean.seabed.mesh, look.sand, {0, kSeabedY, 0});
+  AddMeshCollider(floor, *ocean.seabed.mesh);
+  MeshObject(w, "WaterSurface", nullptr, a.waterSurface, look.water, {0, 0.5f, 0});
+
+  // Walls on the four sides; the seabed closes the bottom and LevelBounds the surface.
+  const float h = kLevelHalfSize + 1;
+  const Vector3 walls[4] = {{h, 0, 0}, {-h, 0, 0}, {0, 0, h}, {0, 0, -h}};
+  for (int i = 0; i < 4; ++i) {
+    GameObject* wall = w.CreateObject("Wall" + std::to_string(i));
+    wall->transform().localPosition = walls[i] + Vector3{0, -25, 0};
+    auto* box = wall->AddComponent<BoxCollider>();
+    box->size = i < 2 ? Vector3{2, 60, 2 * h + 4} : Vector3{2 * h + 4, 60, 2};
+  }
+
+  // Rocks, coral and seaweed scattered over the floor, in the same places every time.
+  Random scatter(77);
+  GameObject* scenery = w.CreateObject("Scenery");
+  for (int i = 0; i < 20; ++i) {
+    float x = scatter.Range(-88.0f, 88.0f), z = scatter.Range(-88.0f, 88.0f);
+    if (std::fabs(x) < 14 && z < -40) continue;  // keep the whale's start clear
+    float s = scatter.Range(0.8f, 1.6f);
+    GameObject* rock = MeshObject(w, "Rock", &scenery->transform(), a.rocks[i % 3], look.rock,
+                                  {x, ocean.FloorAt(x, z) - 0.5f, z},
+                                  Quaternion::Euler(0, scatter.Range(0.0f, 360.0f), 0), {s, s, s});
+    AddMeshCollider(rock, *a.rocks[i % 3]);
+  }
+  for (int i = 0; i < 40; ++i) {
+    float x = scatter.Range(-90.0f, 90.0f), z = scatter.Range(-90.0f, 90.0f);
+    float s = scatter.Range(0.8f, 1.5f);
+    bool weed = i % 2 == 0;
+    MeshObject(w, weed ? "Seaweed" : "Coral", &scenery->transform(),
+               weed ? a.seaweed : a.coral[i % 4 == 1 ? 0 : 1],
+               weed ? look.seaweed : look.coral[i % 4 == 1 ? 0 : 1], {x, ocean.FloorAt(x, z), z},
+               Quaternion::Euler(0, scatter.Range(0.0f, 360.0f), 0), {s, s, s});
+  }
+
+  // The prey swim on a surface at their depth.
+  GameObject* navigation = w.CreateObject("PreySurface");
+  navigation->transform().localPosition = {0, kPreyDepth, 0};
+  navigation->AddComponent<NavMeshSource>()->MakeRectangle(2 * kLevelHalfSize, 2 * kLevelHalfSize,
+                                                           0);
+
+  // Reef fish that are not prey: hidden in the fish-eating levels.
+  ocean.envFish = w.CreateObject("EnvFish");
+  for (int i = 0; i < 14; ++i) {
+    Vector3 at{scatter.Range(-70.0f, 70.0f), kPreyDepth, scatter.Range(-70.0f, 70.0f)};
+    Transform* route = Route(w, &ocean.envFish->transform(), at, scatter.Range(10.0f, 25.0f), 4,
+                             scatter.Range(0.0f, 6.28f));
+    SwimmingFish(w, a, look, &ocean.envFish->transform(), "ReefFish", "Untagged", i % 3, at, route,
+                 scatter.Range(2.0f, 3.0f), static_cast<float>(i));
+  }
+
+  GameObject* ambience = w.CreateObject("Underwater_Audio");
+  auto* source = ambience->AddComponent<AudioSource>();
+  source->clip = SynthClip(w, "Underwater_Audio", SoundSynth::OceanAmbience());
+  source->loop = true;
+  source->volume = 0.6f;
+  return ocean;
+}
+
+struct Player {
+  GameObject* whale;
+  WhaleInputController* input;
+  CollisionDetectionScript* mouth;
+  GameObject* fishDetector;
+};
+
+Player BuildWhale(World& w, const GameAssets& a) {
+  Player p{};
+  p.whale = w.CreateObject("Whale");
+  p.whale->tag = "Car";
+  p.whale->transform().localPosition = kWhaleStart;
+  auto* body = p.whale->AddComponent<Rigidbody>();
+  body->mass = 1000;
+  body->useGravity = false;
+  body->freezeRotationX = body->freezeRotationY = body->freezeRotationZ = true;
+  auto* hull = p.whale->AddComponent<CapsuleCollider>();
+  hull->direction = 2;
+  hull->radius = 1.4f;
+  hull->height = 7.0f;
+  auto* mouth = p.whale->AddComponent<SphereCollider>();
+  mouth->isTrigger = true;
+  mouth->center = {0, 0, 3.6f};
+  mouth->radius = 1.7f;
+
+  std::vector<Material*> skins;
+  for (int i = 0; i < 3; ++i) {
+    Material* m = SharedMaterial(w, "WhaleSkin" + std::to_string(i), "Lit", Color::white());
+    m->mainTexture = a.whaleSkins[i];
+    skins.push_back(m);
+  }
+  auto* renderer = p.whale->AddComponent<SkinnedMeshRenderer>();
+  renderer->sharedMesh = a.whale;
+  renderer->material = skins[0];
+  auto* animator = p.whale->AddComponent<Animator>();
+  animator->AddClip("Idle", SkinnedMeshRenderer::FloatClip(0.02f, 0.4f, 0.15f));
+  animator->AddClip("Swim", SkinnedMeshRenderer::WaveClip(0.06f, 1.4f), Animator::WhileBool("Swim"),
+                    0.3f);
+
+  // The whale's marker on the map wears the chosen skin too.
+  Material* marker = SharedMaterial(w, "WhaleMarker", "Unlit", Color::white());
+  MeshObject(w, "MapMarker", &p.whale->transform(), a.whale, marker, {0, 6, 0}, {},
+             {1.6f, 0.2f, 1.6f});
+
+  p.input = p.whale->AddComponent<WhaleInputController>();
+  p.input->rotationSpeed = 70;
+  p.input->moveSpeed = 12;
+  p.input->whaleMaterial = marker;
+  p.input->textures = {a.whaleSkins[0], a.whaleSkins[1], a.whaleSkins[2]};
+  p.input->materials = skins;
+  p.input->meshRend = renderer;
+
+  p.mouth = p.whale->AddComponent<CollisionDetectionScript>();
+  p.mouth->bloodParticles = "Prefabs/Blood";
+  p.mouth->fishEatAudio = SynthClip(w, "Eat", SoundSynth::Eat());
+  p.mouth->coinAudio = SynthClip(w, "Coin", SoundSynth::Coin());
+  p.mouth->barrelAudio = SynthClip(w, "Barrel", SoundSynth::Barrel());
+  p.mouth->_audioSource = p.whale->AddComponent<AudioSource>();
+  p.mouth->_audioSource->playOnAwake = false;
+  p.whale->AddComponent<LevelBounds>();
+
+  for (const char* child : {"COM", "CenterOfMass"}) w.CreateObject(child, &p.whale->transform());
+  w.CreateObject("LevelCompleteCameraPos", &p.whale->transform())->transform().localPosition = {
+      6, 3, 10};
+  p.fishDetector = w.CreateObject("WhaleFishDetector", &p.whale->transform());
+  p.fishDetector->AddComponent<WhaleFishDetectorScript>();
+  return p;
+}
+
+GameObject* BuildCameras(World& w, GameObject* whale) {
+  GameObject* main = w.CreateObject("Main Camera");
+  main->tag = "MainCamera";
+  main->transform().localPosition = kWhaleStart + Vector3{0, 5, -14};
+  auto* camera = main->AddComponent<Camera>();
+  camera->farClipPlane = 400;
+  camera->backgroundColor = {0.04f, 0.3f, 0.42f, 1};
+  struct Setup {
+    float distance, height, ratio;
+  };
+  const Setup setups[3] = {{14, 5, 0.5f}, {24, 9, 0.4f}, {12, 18, 0.15f}};
+  for (int i = 0; i < 3; ++i) {
+    auto* follow = main->AddComponent<CamSmoothFollowScript>();
+    follow->target = &whale->transform();
+    follow->distance = setups[i].distance;
+    follow->height = setups[i].height;
+    follow->viewHeightRatio = setups[i].ratio;
+    follow->SetEnabled(i == 0);
+  }
+  main->AddComponent<CameraManager>();
+
+  GameObject* map = w.CreateObject("MapCamera");
+  auto* mapCamera = map->AddComponent<Camera>();
+  mapCamera->depth = 1;
+  mapCamera->rect = {0.79f, 0.46f, 0.19f, 0.32f};
+  mapCamera->farClipPlane = 200;
+  map->AddComponent<TopViewCameraScript>()->distance = 70;
+  map->SetActive(false);
+  return map;
+}
+
+void RegisterBlood(World& w, const GameAssets& a, const Look& look) {
+  w.RegisterPrefab("Prefabs/Blood", [&a, &look](World& world) {
+    GameObject* burst = world.CreateObject("Blood");
+    std::vector<Transform*> drops;
+    for (int i = 0; i < 6; ++i) {
+      Vector3 dir = world.random.insideUnitSphere();
+      GameObject* d = MeshObject(world, "Drop", &burst->transform(), a.coin, look.blood, dir * 0.3f,
+                                 {}, {0.25f, 0.25f, 0.25f});
+      drops.push_back(&d->transform());
+    }
+    burst->AddComponent<Animator>()->AddClip("Spread", [drops](GameObject&, float t, float) {
+      float grow = 1.0f + t * 4.0f;
+      float fade = t < 0.8f ? 1.0f - t / 0.8f : 0.0f;
+      for (Transform* d : drops) d->localScale = Vector3{0.3f, 0.3f, 0.3f} * (grow * fade);
+    });
+    world.Destroy(burst, 0.9f);
+    return burst;
+  });
+}
+
+struct LevelWiring {
+  const GameAssets* assets;
+  const Look* look;
+  const Ocean* ocean;
+  const LevelHud* hud;
+  Player player;
+  GameObject* mapCamera;
+};
+
+void BuildLevelContent(World& w, const LevelWiring& wire, const LevelContent& c, Transform* root) {
+  const GameAssets& a = *wire.assets;
+  const Look& look = *wire.look;
+  GameObject* level = w.CreateObject("Level" + std::to_string(c.level), root);
+  level->tag = "Level";
+  level->SetActive(false);
+  Transform* t = &level->transform();
+
+  auto* script = level->AddComponent<LevelScript>();
+  script->isFishEatLevel = c.fishLevel;
+  script->numOfFish = c.fishTarget;
+  script->isCoinsCollectLevel = c.coinLevel;
+  script->numOfCoins = c.coinTarget < 0 ? c.coinsPlaced : c.coinTarget;
+  script->fishBar = wire.hud->fishBar;
+  script->fishText = wire.hud->fishText;
+  script->coinsBar = wire.hud->coinsBar;
+  script->coinsText = wire.hud->coinsText;
+  script->envFish = wire.ocean->envFish;
+  script->whaleFishDetector = wire.player.fishDetector;
+  script->mapCamera = wire.mapCamera;
+  script->healthScript = c.health ? wire.hud->health : nullptr;
+  script->levelCompleteDialog = wire.hud->levelCompleteDialog;
+
+  GameObject* spawn = w.CreateObject("PlayerSpawner", t);
+  spawn->transform().localPosition = kWhaleStart;
+  spawn->AddComponent<PlayerSpawnerScript>();
+
+  // Prey and coins spread over the middle of the level, ahead of the whale's start.
+  Random place(c.seed);
+  for (int i = 0; i < c.fishPlaced; ++i) {
+    Vector3 at{place.Range(-45.0f, 45.0f), kPreyDepth, place.Range(-42.0f, 50.0f)};
+    Transform* route = Route(w, t, at, place.Range(4.0f, 8.0f), 3, place.Range(0.0f, 6.28f));
+    SwimmingFish(w, a, look, t, "Fish", "Fish", i % 3, at, route, place.Range(2.0f, 3.0f),
+                 static_cast<float>(i));
+  }
+  for (int i = 0; i < c.coinsPlaced; ++i) {
+    Vector3 at{place.Range(-45.0f, 45.0f), place.Range(kPreyDepth - 6, kPreyDepth + 5),
+               place.Range(-42.0f, 50.0f)};
+    GameObject* coin = MeshObject(w, "Coin", t, a.coin, look.gold, at);
+    coin->tag = "Coin";
+    auto* trigger = coin->AddComponent<SphereCollider>();
+    trigger->isTrigger = true;
+    trigger->radius = 1.1f;
+    float phase = place.Range(0.0f, 360.0f);
+    coin->AddComponent<Animator>()->AddClip("Spin", [phase](GameObject& o, float time, float) {
+      o.transform().SetLocalEulerAngles({0, phase + time * 120.0f, 0});
+    });
+  }
+
+  Vector3 s = c.specialPosition;
+  switch (c.special) {
+    case LevelSpecial::None:
+      break;
+    case LevelSpecial::Chest: {
+      // Tucked in behind a boulder, seen from the start only as a glint of gold.
+      float floor = wire.ocean->FloorAt(s.x, s.z);
+      GameObject* chest = MeshObject(w, "Chest", t, a.chest, look.chest, {s.x, floor + 1.0f, s.z},
+                                     Quaternion::Euler(0, 200, 0));
+      auto* box = chest->AddComponent<BoxCollider>();
+      box->isTrigger = true;
+      box->size = {2.6f, 2.4f, 2.2f};
+      MeshObject(w, "Rock", t, a.rocks[0], look.rock, {s.x - 3, floor - 0.5f, s.z - 5}, {},
+                 {0.8f, 0.7f, 0.8f});
+      break;
+    }
+    case LevelSpecial::Barrel: {
+      float floor = wire.ocean->FloorAt(s.x, s.z);
+      GameObject* barrel = w.CreateObject("Barrel", t);
+      barrel->transform().localPosition = {s.x, floor + 1.0f, s.z};
+      auto* body = barrel->AddComponent<Rigidbody>();
+      body->mass = 100;
+      auto* shape = barrel->AddComponent<CapsuleCollider>();
+      shape->radius = 0.65f;
+      shape->height = 1.9f;
+      MeshObject(w, "BarrelBody", &barrel->transform(), a.barrel, look.barrel);
+      MeshObject(w, "OilSlick", &barrel->transform(), a.oilSlick, look.oil, {0, 0.9f, 0});
+      break;
+    }
+    case LevelSpecial::Net: {
+      GameObject* net = MeshObject(w, "Net", t, a.net, look.net, {s.x, s.y, s.z});
+      auto* box = net->AddComponent<BoxCollider>();
+      box->isTrigger = true;
+      box->size = {5.5f, 5.0f, 5.5f};
+      GameObject* baby =
+          MeshObject(w, "BabyWhale", t, a.babyWhale, look.babyWhale, {s.x, s.y, s.z});
+      baby->AddComponent<Animator>()->AddClip("Float", [](GameObject& o, float time, float) {
+        o.transform().localRotation =
+            Quaternion::Euler(std::sin(time * 1.3f) * 4.0f, 0, std::sin(time * 0.9f) * 6.0f);
+      });
+      break;
+    }
+  }
+}
+
+void BuildLevelScene(World& w) {
+  const GameAssets& a = LoadGameAssets(w);
+  // The look and the ocean are kept in resources so that templates built later can use them.
+  const Look* look = w.resources.Get<Look>("LevelLook");
+  if (!look) look = w.resources.Add("LevelLook", std::make_unique<Look>(MakeLook(w, a)));
+  RegisterBlood(w, a, *look);
+
+  Ocean ocean = BuildOcean(w, a, *look);
+  Player player = BuildWhale(w, a);
+  GameObject* mapCamera = BuildCameras(w, player.whale);
+  LevelHud hud = BuildLevelHud(w, a, player.input);
+  player.mouth->levelCompleteDialog = hud.levelCompleteDialog;
+
+  GameObject* levels = w.CreateObject("Levels");
+  auto* manager = levels->AddComponent<LevelManagerScript>();
+  levels->AddComponent<LevelsData>();
+  hud.time->levelManager = manager;
+  LevelWiring wire{&a, look, &ocean, &hud, player, mapCamera};
+  for (const LevelContent& c : LevelContents()) BuildLevelContent(w, wire, c, &levels->transform());
+
+  manager->sheet = hud.sheet;
+  manager->levelText = hud.levelText;
+  for (int i = 0; i < 10; ++i) manager->levelTextImages.push_back(a.levelCaptions[i]);
+  manager->objText = hud.objective;
+  manager->objDialog = hud.objectiveDialog;
+  manager->pauseDialog = hud.pauseDialog;
+  manager->gameUI = hud.gameUI;
+  manager->timeUpImage = hud.timeUp;
+  manager->levelFailDialog = hud.levelFailDialog;
+  manager->healtBar = hud.healthBar;
+}
+
+}  // namespace
+
+void RegisterLevelScene(World& world) {
+  world.RegisterScene("Level", BuildLevelScene);
+}

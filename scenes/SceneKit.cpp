@@ -1,0 +1,75 @@
+#include "scenes/SceneKit.h"
+
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/World.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace SceneKit {
+
+GameObject* MeshObject(World& world, const std::string& name, Transform* parent, Mesh* mesh,
+                       Material* material, Vector3 position, Quaternion rotation, Vector3 scale) {
+  GameObject* o = world.CreateObject(name, parent);
+  o->transform().localPosition = position;
+  o->transform().localRotation = rotation;
+  o->transform().localScale = scale;
+  if (mesh && material) {
+    o->AddComponent<MeshFilter>()->mesh = mesh;
+    o->AddComponent<MeshRenderer>()->material = material;
+  }
+  return o;
+}
+
+Material* SharedMaterial(World& world, const std::string& name, const std::string& shader,
+                         Color color) {
+  if (Material* m = world.resources.Get<Material>(name)) return m;
+  return world.resources.Add(name, std::make_unique<Material>(shader, color, name));
+}
+
+AudioClip* SynthClip(World& world, const std::string& name, const std::vector<float>& samples) {
+  if (AudioClip* c = world.resources.Get<AudioClip>(name)) return c;
+  return world.resources.Add(name, AudioClip::FromSamples(name, samples, 22050, 1));
+}
+
+GameObject* UiElement(World& world, const std::string& name, Transform* parent, Vector2 anchor,
+                      Vector2 pivot, Vector2 position, Vector2 size) {
+  GameObject* o = world.CreateObject(name, parent);
+  auto* rt = o->AddComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = anchor;
+  rt->pivot = pivot;
+  rt->sizeDelta = size;
+  rt->SetAnchoredPosition(position);
+  return o;
+}
+
+GameObject* UiFill(World& world, const std::string& name, Transform* parent) {
+  GameObject* o = world.CreateObject(name, parent);
+  o->AddComponent<RectTransform>()->Stretch();
+  return o;
+}
+
+Image* AddImage(GameObject* element, const Sprite* sprite, Color color) {
+  auto* image = element->AddComponent<Image>();
+  image->sprite = sprite;
+  image->color = color;
+  return image;
+}
+
+Text* AddText(GameObject* element, const std::string& text, int fontSize, Color color,
+              TextAnchor alignment) {
+  auto* label = element->AddComponent<Text>();
+  label->text = text;
+  label->fontSize = fontSize;
+  label->color = color;
+  label->alignment = alignment;
+  label->raycastTarget = false;
+  return label;
+}
+
+}  // namespace SceneKit
