@@ -48,6 +48,7 @@
 #include "scenes/LevelBounds.h"
 #include "scenes/LevelContents.h"
 #include "scenes/LevelHud.h"
+#include "scenes/MapCameraClip.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -97,7 +98,7 @@ Look MakeLook(World& w, const GameAssets& a) {
   l.barrel = SharedMaterial(w, "Barrel", "Lit", Color::white());
   l.oil = SharedMaterial(w, "Oil", "Lit", Color{0.05f, 0.05f, 0.06f, 0.85f});
   l.net = SharedMaterial(w, "Net", "Lit", Color{0.85f, 0.8f, 0.65f, 1});
-  l.babyWhale = SharedMaterial(w, "BabyWhale", "Lit", Color{0.7f, 0.8f, 0.9f, 1});
+  l.babyWhale = SharedMaterial(w, "WhaleFamily", "Lit", Color::white());
   l.babyWhale->mainTexture = a.whaleSkins[0];
   l.blood = SharedMaterial(w, "Blood", "Unlit", Color{0.7f, 0.05f, 0.05f, 0.8f});
   return l;
@@ -265,15 +266,14 @@ Player BuildWhale(World& w, const GameAssets& a) {
   animator->AddClip("Swim", SkinnedMeshRenderer::WaveClip(0.06f, 1.4f), Animator::WhileBool("Swim"),
                     0.3f);
 
-  // The whale's marker on the map wears the chosen skin too.
-  Material* marker = SharedMaterial(w, "WhaleMarker", "Unlit", Color::white());
-  MeshObject(w, "MapMarker", &p.whale->transform(), a.whale, marker, {0, 6, 0}, {},
-             {1.6f, 0.2f, 1.6f});
+  // The baby whale of the rescue level wears the chosen whale's skin: the same family.
+  Material* family = SharedMaterial(w, "WhaleFamily", "Lit", Color::white());
+  family->mainTexture = a.whaleSkins[0];
 
   p.input = p.whale->AddComponent<WhaleInputController>();
   p.input->rotationSpeed = 70;
   p.input->moveSpeed = 12;
-  p.input->whaleMaterial = marker;
+  p.input->whaleMaterial = family;
   p.input->textures = {a.whaleSkins[0], a.whaleSkins[1], a.whaleSkins[2]};
   p.input->materials = skins;
   p.input->meshRend = renderer;
@@ -322,6 +322,9 @@ GameObject* BuildCameras(World& w, GameObject* whale) {
   mapCamera->rect = {0.79f, 0.46f, 0.19f, 0.32f};
   mapCamera->farClipPlane = 200;
   map->AddComponent<TopViewCameraScript>()->distance = 70;
+  auto* clip = map->AddComponent<MapCameraClip>();
+  clip->target = &whale->transform();
+  clip->height = 70;
   map->SetActive(false);
   return map;
 }
