@@ -1,7 +1,12 @@
+#include "assets/GameContent.h"
 #include "platform/core/World.h"
 #include "scenes/Scenes.h"
 
 void RegisterScenes(World& world) {
-  world.RegisterScene(kBootScene, [](World& w) { w.CreateObject("Boot"); });
+  // The boot scene makes the game's models and pictures once, so that no level pays for them.
+  world.RegisterScene(kBootScene, [](World& w) {
+    w.CreateObject("Boot");
+    LoadGameAssets(w);
+  });
   RegisterLevelScene(world);
 }

@@ -396,14 +396,16 @@ void BuildLevelContent(World& w, const LevelWiring& wire, const LevelContent& c,
   for (int i = 0; i < c.coinsPlaced; ++i) {
     Vector3 at{place.Range(-45.0f, 45.0f), place.Range(kPreyDepth - 6, kPreyDepth + 5),
                place.Range(-42.0f, 50.0f)};
-    GameObject* coin = MeshObject(w, "Coin", t, a.coin, look.gold, at);
+    GameObject* coin = MeshObject(w, "Coin", t, nullptr, nullptr, at);
     coin->tag = "Coin";
     auto* trigger = coin->AddComponent<SphereCollider>();
     trigger->isTrigger = true;
     trigger->radius = 1.1f;
+    // Only the picture spins: the trigger stays still, so physics has nothing to re-pose.
+    Transform* face = &MeshObject(w, "Face", &coin->transform(), a.coin, look.gold)->transform();
     float phase = place.Range(0.0f, 360.0f);
-    coin->AddComponent<Animator>()->AddClip("Spin", [phase](GameObject& o, float time, float) {
-      o.transform().SetLocalEulerAngles({0, phase + time * 120.0f, 0});
+    coin->AddComponent<Animator>()->AddClip("Spin", [face, phase](GameObject&, float time, float) {
+      face->SetLocalEulerAngles({0, phase + time * 120.0f, 0});
     });
   }
 

@@ -1,0 +1,172 @@
+// Levels 1, 8 and 10 measured as a player meets them: how long the scene takes to load, the
+// update-only milliseconds per frame headless, frames per second drawn at 1280 x 720 (SDL's
+// offscreen driver on llvmpipe with LP_NUM_THREADS=2), the process's peak resident memory, and
+// how long the automation bot takes to win each level against its time limit.
+// "load ms" is the median of later loads; "first ms" the first load after the boot scene (it also
+// builds the prey's navigation surface, which later loads take from the cache).
+// Goals: <= 100 ms load, <= 1 ms update, >= 60 fps, <= 200 MB, a win within 60 % of the limit.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Scripts/Constansts.h"
+#include "Scripts/LevelsData.h"
+#include "platform/app/App.h"
+#include "platform/app/GameContent.h"
+#include "platform/app/Script.h"
+#include "platform/app/ScriptRunner.h"
+#include "platform/app/SeekBot.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderWindow.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+long PeakMegabytes() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss / 1024;
+}
+
+std::unique_ptr<World> MakeWorld(GameContent& content) {
+  auto world = std::make_unique<World>(1);
+  world->log.echo = false;
+  world->Get<Input>();
+  content.Register(*world);
+  return world;
+}
+
+// Load time of the level scene, median of five loads after the first (which also makes the
+// run's models and pictures once).
+double LoadMs(World& world, int level, double& firstMs) {
+  Constansts::Reset();
+  Constansts::levelNum = level;
+  world.LoadSceneNow("Boot");  // the boot scene makes the models and pictures
+  auto t0 = Clock::now();
+  world.LoadSceneNow("Level");
+  firstMs = Ms(Clock::now() - t0);
+  std::vector<double> loads;
+  for (int i = 0; i < 5; ++i) {
+    world.LoadSceneNow("Boot");
+    auto t = Clock::now();
+    world.LoadSceneNow("Level");
+    loads.push_back(Ms(Clock::now() - t));
+  }
+  return Median(loads);
+}
+
+double UpdateMs(World& world) {
+  std::vector<double> frames;
+  for (int i = 0; i < 600; ++i) {
+    auto t = Clock::now();
+    world.Frame(1.0 / 60.0);
+    frames.push_back(Ms(Clock::now() - t));
+  }
+  return Median(frames);
+}
+
+// Plays the level's automation script and returns the game seconds from the tap on OK to the
+// level-complete dialog (negative when the level was not won).
+double BotSeconds(World& world, GameContent& content, const std::string& scriptName) {
+  std::ifstream in(std::string(WHALE_SCRIPTS_DIR) + "/" + scriptName);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto script = Script::Parse(text.str(), scriptName, error);
+  if (!script) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return -1;
+  }
+  SeekBot bot(world);
+  ScriptRunner runner(world, content, MakeScriptHooks(world, bot), std::move(*script));
+  double okAt = -1;
+  while (runner.Tick()) {
+    world.Frame(1.0 / 60.0);
+    if (okAt < 0 && !world.Find("ObjectiveDialog")) okAt = world.time.time;
+    if (okAt >= 0 && world.Find("LevelCompleteDialog")) return world.time.time - okAt;
+  }
+  return -1;
+}
+
+double DrawnFps(GameContent& content, int level, int& drawCalls, double& renderMs) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("LP_NUM_THREADS", "2", 1);
+  std::string error;
+  RenderWindow::Options options;
+  options.vsync = false;
+  auto window = RenderWindow::Open(options, error);
+  if (!window) {
+    std::fprintf(stderr, "no window: %s\n", error.c_str());
+    return 0;
+  }
+  auto world = MakeWorld(content);
+  auto& renderer = world->Install(std::make_unique<Renderer>(*world, *window));
+  Constansts::Reset();
+  Constansts::levelNum = level;
+  world->LoadSceneNow("Level");
+  for (int i = 0; i < 30; ++i) world->Frame(1.0 / 60.0);
+  std::vector<double> frames, cpu;
+  for (int i = 0; i < 120; ++i) {
+    auto t = Clock::now();
+    world->Frame(1.0 / 60.0);
+    window->Swap();
+    frames.push_back(Ms(Clock::now() - t));
+    cpu.push_back(renderer.cpuMilliseconds());
+  }
+  drawCalls = renderer.drawCalls();
+  renderMs = Median(cpu);
+  world.reset();
+  return 1000.0 / Median(frames);
+}
+
+}  // namespace
+
+int main() {
+  auto content = CreateGameContent();
+  struct Case {
+    int level;
+    const char* script;
+  };
+  const Case cases[] = {{1, "level1_fish.txt"}, {8, "level8_coins.txt"}, {10, "level10_both.txt"}};
+  LevelsData table;
+  std::printf("%-6s %9s %9s %10s %8s %7s %9s %12s %8s\n", "level", "load ms", "first ms",
+              "update ms", "fps", "calls", "render ms", "bot s/limit", "peak MB");
+  for (const Case& c : cases) {
+    auto world = MakeWorld(*content);
+    double first = 0;
+    double load = LoadMs(*world, c.level, first);
+    double update = UpdateMs(*world);
+    world->LoadSceneNow("Level");
+    double bot = BotSeconds(*world, *content, c.script);
+    world.reset();
+    int calls = 0;
+    double renderMs = 0;
+    double fps = DrawnFps(*content, c.level, calls, renderMs);
+    float limit = table.GetLevelTime(c.level - 1);
+    char botText[32];
+    std::snprintf(botText, sizeof botText, "%.0f/%.0f", bot, limit);
+    std::printf("%-6d %9.1f %9.1f %10.3f %8.1f %7d %9.2f %12s %8ld\n", c.level, load, first, update,
+                fps, calls, renderMs, bot < 0 ? "not won" : botText, PeakMegabytes());
+  }
+  return 0;
+}
