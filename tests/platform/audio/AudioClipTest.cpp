@@ -25,7 +25,7 @@ void Put32(std::string& out, uint32_t v) {
   Put16(out, v >> 16);
 }
 
-struct WavSpec {
+struct WavFormat {
   int channels = 1;
   int frequency = 8000;
   int bits = 16;
@@ -35,7 +35,7 @@ struct WavSpec {
 };
 
 // A WAV file written by hand, the way other tools lay them out.
-std::string Wav(const WavSpec& w, const std::vector<int>& samples) {
+std::string Wav(const WavFormat& w, const std::vector<int>& samples) {
   std::string fmt;
   Put16(fmt, w.extensible ? 0xFFFE : w.formatTag);
   Put16(fmt, w.channels);
@@ -96,7 +96,7 @@ struct Clips : ::testing::Test {
 
 TEST_F(Clips, WavFilesReadBackWithTheirSamples) {
   struct Case {
-    WavSpec spec;
+    WavFormat format;
     std::vector<int> written;   // as stored in the file
     std::vector<int16_t> read;  // as the clip holds them
   };
@@ -107,16 +107,16 @@ TEST_F(Clips, WavFilesReadBackWithTheirSamples) {
       {{2, 44100, 16, true, true}, {5, 6, 7, 8, 9}, {5, 6, 7, 8}},  // odd tail dropped
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.spec.channels << " ch, " << c.spec.bits << " bits");
-    std::string path = Write("blip.wav", Wav(c.spec, c.written));
+    SCOPED_TRACE(testing::Message() << c.format.channels << " ch, " << c.format.bits << " bits");
+    std::string path = Write("blip.wav", Wav(c.format, c.written));
     std::unique_ptr<AudioClip> clip = AudioClip::Load(path, log);
     ASSERT_NE(clip, nullptr) << (log.lines().empty() ? "" : log.lines().back().text);
     EXPECT_EQ(clip->name, "blip");
-    EXPECT_EQ(clip->channels, c.spec.channels);
-    EXPECT_EQ(clip->frequency, c.spec.frequency);
+    EXPECT_EQ(clip->channels, c.format.channels);
+    EXPECT_EQ(clip->frequency, c.format.frequency);
     EXPECT_EQ(clip->data(), c.read);
-    EXPECT_EQ(clip->samples(), static_cast<int>(c.read.size()) / c.spec.channels);
-    EXPECT_DOUBLE_EQ(clip->length(), static_cast<double>(clip->samples()) / c.spec.frequency);
+    EXPECT_EQ(clip->samples(), static_cast<int>(c.read.size()) / c.format.channels);
+    EXPECT_DOUBLE_EQ(clip->length(), static_cast<double>(clip->samples()) / c.format.frequency);
   }
   EXPECT_TRUE(log.lines().empty());
 }
