@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # run_script.sh WHALE EXPECTED_EXIT SCRIPT [TEXT_THAT_MUST_BE_PRINTED]
-# Runs one automation script headless on a fresh settings file and checks its exit code (and,
-# when given, that the output names the expected failure).
+# Runs one automation script headless on a fresh data folder and checks its exit code (and,
+# when given, that the output names the expected failure). A script refused with exit 2 must
+# not have run at all: its data folder stays empty.
 set -u
 whale="$1" expected="$2" script="$3" pattern="${4:-}"
 dir="$(mktemp -d)"
@@ -10,6 +11,10 @@ out="$("$whale" --headless --data "$dir" --script "$script" 2>&1)"
 code=$?
 if [[ "$code" != "$expected" ]]; then
   printf 'exit code %s, expected %s; output:\n%s\n' "$code" "$expected" "$out"
+  exit 1
+fi
+if [[ "$expected" == 2 && -n "$(ls -A "$dir")" ]]; then
+  printf 'a refused script left files behind: %s\n' "$(ls -A "$dir")"
   exit 1
 fi
 if [[ -n "$pattern" ]] && ! grep -qF -- "$pattern" <<<"$out"; then
