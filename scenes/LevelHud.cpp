@@ -143,13 +143,14 @@ LevelHud BuildLevelHud(World& w, const GameAssets& a, WhaleInputController* whal
   GameObject* empty = UiFill(w, "EmptyArea", od);
   AddImage(empty, a.white, Color{0, 0, 0, 0});
   empty->AddComponent<Button>()->onClick.AddListener(objective, "EmptyAreaClicked");
-  GameObject* panel = UiElement(w, "Dialog", od, kCentre, kCentre, {0, 0}, {720, 400});
+  // Below the caption and objective line, clear of the joystick and the move button.
+  GameObject* panel = UiElement(w, "Dialog", od, kCentre, kCentre, {0, -20}, {680, 340});
   panel->transform().localPosition = {0, 800, 0};  // off screen above; it slides to the centre
   AddImage(panel, a.panel, kPanel);
   AddText(UiElement(w, "Title", &panel->transform(), {0.5f, 1}, {0.5f, 1}, {0, -24}, {660, 70}),
           "OBJECTIVE", 40, kGold);
   GameObject* label =
-      UiElement(w, "ObjectiveText", &panel->transform(), kCentre, kCentre, {0, 20}, {640, 160});
+      UiElement(w, "ObjectiveText", &panel->transform(), kCentre, kCentre, {0, 15}, {620, 150});
   Text* objectiveText = AddText(label, "", 34, kInk);
   objectiveText->wrap = true;
   auto* typing = label->AddComponent<AutoType>();
