@@ -112,9 +112,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   GameObject* p = gameObject_->parent();
-  auto& list =
-      p ? p->children_
-        : const_cast<std::vector<std::unique_ptr<GameObject>>&>(gameObject_->world().roots());
+  auto& list = p ? p->children_ : gameObject_->world().roots_;
   int from = GetSiblingIndex();
   if (from < 0) return;
   if (index < 0) index = 0;

@@ -170,6 +170,7 @@ class World {
   size_t coroutineCount() const;
 
  private:
+  friend class Transform;  // reorders the roots for SetSiblingIndex
   struct CoroutineEntry {
     Coroutine::Handle handle;
     Component* owner;
