@@ -163,11 +163,108 @@ std::vector<unsigned char> BuildTile(const TileInput& in, int tx, int tz, const 
   return out;
 }
 
+// Whether the input is an axis-aligned rectangle at one height, wholly covered by its triangles
+// (the shape a prey surface is made of); `lo` and `hi` are its bounds.
+bool IsFlatRectangle(const std::vector<float>& vertices, const std::vector<int>& triangles,
+                     const float* lo, const float* hi) {
+  constexpr float kEpsilon = 1e-4f;
+  if (hi[0] - lo[0] <= kEpsilon || hi[2] - lo[2] <= kEpsilon || hi[1] - lo[1] > kEpsilon)
+    return false;
+  auto corner = [&](int vertex) {
+    const float* v = &vertices[static_cast<size_t>(vertex) * 3];
+    bool x0 = std::fabs(v[0] - lo[0]) <= kEpsilon, x1 = std::fabs(v[0] - hi[0]) <= kEpsilon;
+    bool z0 = std::fabs(v[2] - lo[2]) <= kEpsilon, z1 = std::fabs(v[2] - hi[2]) <= kEpsilon;
+    if (!(x0 || x1) || !(z0 || z1)) return -1;
+    return (x1 ? 1 : 0) + (z1 ? 2 : 0);
+  };
+  // The four triangles of corners, by the corner each leaves out; the rectangle is covered when
+  // both halves of one diagonal are there.
+  bool half[4] = {false, false, false, false};
+  for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+    int mask = 0;
+    for (int k = 0; k < 3; ++k) {
+      int c = corner(triangles[t + k]);
+      if (c < 0) return false;
+      mask |= 1 << c;
+    }
+    for (int c = 0; c < 4; ++c)
+      if (mask == (0xf & ~(1 << c))) half[c] = true;
+  }
+  return (half[0] && half[3]) || (half[1] && half[2]);
+}
+
+// One tile of a flat rectangle, made directly as a single four-sided polygon: the cells
+// [cellLo, cellHi) of the whole grid in x and z are walkable, at height `y`.
+std::vector<unsigned char> BuildFlatTile(const rcConfig& cfg, const NavBuildSettings& s, int tx,
+                                         int tz, const int cellLo[2], const int cellHi[2], float y,
+                                         const char** error) {
+  const int size = cfg.tileSize;
+  const int first[2] = {tx * size, tz * size};
+  int lo[2], hi[2];
+  for (int a = 0; a < 2; ++a) {
+    lo[a] = std::max(cellLo[a], first[a]) - first[a];
+    hi[a] = std::min(cellHi[a], first[a] + size) - first[a];
+    if (hi[a] <= lo[a]) return {};
+  }
+  // Clockwise seen from above, as Recast lays out its polygons; an edge on the tile's side is a
+  // portal when the surface goes on into the next tile.
+  unsigned short verts[12] = {
+      static_cast<unsigned short>(lo[0]), 0, static_cast<unsigned short>(lo[1]),
+      static_cast<unsigned short>(lo[0]), 0, static_cast<unsigned short>(hi[1]),
+      static_cast<unsigned short>(hi[0]), 0, static_cast<unsigned short>(hi[1]),
+      static_cast<unsigned short>(hi[0]), 0, static_cast<unsigned short>(lo[1])};
+  auto edge = [](bool portal, unsigned short side) {
+    return static_cast<unsigned short>(portal ? 0x8000 | side : RC_MESH_NULL_IDX);
+  };
+  unsigned short polys[8] = {0,
+                             1,
+                             2,
+                             3,
+                             edge(lo[0] == 0 && cellLo[0] < first[0], 0),
+                             edge(hi[1] == size && cellHi[1] > first[1] + size, 1),
+                             edge(hi[0] == size && cellHi[0] > first[0] + size, 2),
+                             edge(lo[1] == 0 && cellLo[1] < first[1], 3)};
+  unsigned short flags = 1;
+  unsigned char area = RC_WALKABLE_AREA;
+
+  dtNavMeshCreateParams params{};
+  params.verts = verts;
+  params.vertCount = 4;
+  params.polys = polys;
+  params.polyAreas = &area;
+  params.polyFlags = &flags;
+  params.polyCount = 1;
+  params.nvp = 4;
+  params.walkableHeight = s.agentHeight;
+  params.walkableRadius = s.agentRadius;
+  params.walkableClimb = s.agentMaxClimb;
+  params.tileX = tx;
+  params.tileY = tz;
+  params.bmin[0] = cfg.bmin[0] + static_cast<float>(first[0]) * cfg.cs;
+  params.bmin[1] = y;
+  params.bmin[2] = cfg.bmin[2] + static_cast<float>(first[1]) * cfg.cs;
+  params.bmax[0] = params.bmin[0] + static_cast<float>(size) * cfg.cs;
+  params.bmax[1] = y + cfg.ch;
+  params.bmax[2] = params.bmin[2] + static_cast<float>(size) * cfg.cs;
+  params.cs = cfg.cs;
+  params.ch = cfg.ch;
+  params.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int bytes = 0;
+  if (!dtCreateNavMeshData(&params, &data, &bytes)) {
+    *error = "navigation mesh data";
+    return {};
+  }
+  std::vector<unsigned char> out(data, data + bytes);
+  dtFree(data);
+  return out;
+}
+
 }  // namespace
 
 NavMeshTiles BuildNavMeshTiles(const std::vector<float>& vertices,
                                const std::vector<int>& triangles, const NavBuildSettings& s,
-                               Log& log) {
+                               Log& log, bool forceRecast) {
   NavMeshTiles result;
   const int nv = static_cast<int>(vertices.size() / 3);
   const int nt = static_cast<int>(triangles.size() / 3);
@@ -190,6 +287,8 @@ NavMeshTiles BuildNavMeshTiles(const std::vector<float>& vertices,
   cfg.detailSampleDist = cfg.cs * 6;
   cfg.detailSampleMaxError = cfg.ch;
   rcCalcBounds(vertices.data(), nv, cfg.bmin, cfg.bmax);
+  const float surfaceY = cfg.bmin[1];
+  const bool flat = IsFlatRectangle(vertices, triangles, cfg.bmin, cfg.bmax);
   // Recast puts a surface on the top of its voxel: starting the grid just under one voxel below
   // the lowest triangle keeps a flat surface at its own height instead of one voxel above it.
   cfg.bmin[1] -= cfg.ch * 0.999f;
@@ -223,10 +322,19 @@ NavMeshTiles BuildNavMeshTiles(const std::vector<float>& vertices,
     }
   }
   TileInput in{vertices, triangles, bounds, s, cfg};
+  // A flat rectangle keeps what Recast would leave of it: every cell it touches, less the
+  // agent's radius in whole cells and one more, on each side.
+  const int margin = cfg.walkableRadius + 1;
+  const int cellLo[2] = {margin, margin};
+  const int cellHi[2] = {
+      static_cast<int>(std::ceil((cfg.bmax[0] - cfg.bmin[0]) / cfg.cs - 1e-3f)) - margin,
+      static_cast<int>(std::ceil((cfg.bmax[2] - cfg.bmin[2]) / cfg.cs - 1e-3f)) - margin};
   for (int tz = 0; tz < result.tilesZ; ++tz)
     for (int tx = 0; tx < result.tilesX; ++tx) {
       const char* error = nullptr;
-      std::vector<unsigned char> tile = BuildTile(in, tx, tz, &error);
+      std::vector<unsigned char> tile =
+          flat && !forceRecast ? BuildFlatTile(cfg, s, tx, tz, cellLo, cellHi, surfaceY, &error)
+                               : BuildTile(in, tx, tz, &error);
       if (error) {
         log.Error(std::string("navigation surface: ") + error + " failed for tile " +
                   std::to_string(tx) + "," + std::to_string(tz));

@@ -29,7 +29,9 @@ struct NavMeshTiles {
 };
 
 // `vertices` holds x, y, z per vertex; `triangles` three checked indices each, facing up.
-// Empty when nothing walkable came out (logged).
+// Empty when nothing walkable came out (logged). An axis-aligned rectangle at one height (the
+// usual prey surface) skips Recast: each tile is then one polygon of the same extent, made in
+// microseconds; `forceRecast` voxelizes it anyway (to compare the two).
 NavMeshTiles BuildNavMeshTiles(const std::vector<float>& vertices,
                                const std::vector<int>& triangles, const NavBuildSettings& settings,
-                               Log& log);
+                               Log& log, bool forceRecast = false);
