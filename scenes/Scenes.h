@@ -1,5 +1,5 @@
-// The game's scenes, registered by name. The boot scene is a placeholder until the menus are
-// built: it shows nothing and stays.
+// The game's scenes, registered by name. The boot scene is a stand-in until the menus are
+// built: it shows the game's name and opens the level after three seconds.
 #pragma once
 
 class World;
