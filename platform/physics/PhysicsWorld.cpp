@@ -559,8 +559,28 @@ struct PhysicsWorld::Impl {
       SyncOwnObject(*c);
     }
     if (anyTrigger) {
+      // A static trigger only meets colliders of rigid bodies, which are few: one whose box
+      // touches none of theirs has nothing to find, and is not queried (a level's coins and
+      // prey are most of the triggers).
+      std::vector<const btBroadphaseProxy*> bodyBoxes;
+      for (auto& [id, b] : bodies)
+        if (b->hasSolids && b->body->getBroadphaseHandle())
+          bodyBoxes.push_back(b->body->getBroadphaseHandle());
+      for (auto& [id, c] : colliders)
+        if (c->owner && c->object && c->object->getBroadphaseHandle())
+          bodyBoxes.push_back(c->object->getBroadphaseHandle());
+      auto nearABody = [&](const btCollisionObject& o) {
+        const btBroadphaseProxy* mine = o.getBroadphaseHandle();
+        if (!mine) return true;
+        for (const btBroadphaseProxy* box : bodyBoxes)
+          if (TestAabbAgainstAabb2(mine->m_aabbMin, mine->m_aabbMax, box->m_aabbMin,
+                                   box->m_aabbMax))
+            return true;
+        return false;
+      };
       for (auto& [id, c] : colliders) {
         if (!c->collider->isTrigger || !c->object || !c->objectIsTrigger) continue;
+        if (!c->owner && !nearABody(*c->object)) continue;
         TriggerQuery query;
         query.self = c->object.get();
         query.trigger = c.get();
