@@ -58,6 +58,14 @@ Matrix4x4 Transform::localToWorldMatrix() const {
   return p ? p->localToWorldMatrix() * local : local;
 }
 
+// Scale, turn and move up the parent chain: the same map as the matrices, with none of them
+// built (the game asks for world positions hundreds of times a frame).
+Vector3 Transform::TransformPoint(Vector3 p) const {
+  for (const Transform* t = this; t; t = t->parent())
+    p = t->localRotation * Vector3::Scale(t->localScale, p) + t->localPosition;
+  return p;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   Transform* par = parent();
   Vector3 inParent = par ? par->InverseTransformPoint(p) : p;

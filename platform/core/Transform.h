@@ -48,7 +48,7 @@ class Transform {
   void LookAt(Vector3 target, Vector3 worldUp = Vector3::up());
 
   Matrix4x4 localToWorldMatrix() const;
-  Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
+  Vector3 TransformPoint(Vector3 p) const;
   Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
   Vector3 InverseTransformPoint(Vector3 p) const;
 
