@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshSimplifier.h"
 #include "platform/render/Texture2D.h"
 
 namespace {
@@ -38,11 +39,7 @@ GpuResources::GpuResources() {
 
 GpuResources::~GpuResources() {
   for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
-  for (auto& [key, m] : meshes_) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ibo);
-  }
+  for (auto& [key, m] : meshes_) Free(m);
   glDeleteTextures(1, &white_);
 }
 
@@ -63,11 +60,66 @@ unsigned GpuResources::Texture(const Texture2D* texture) {
 }
 
 const GpuMesh* GpuResources::MeshFor(const Mesh* mesh) {
-  if (!mesh || mesh->vertices.empty() || !mesh->IsValid()) return nullptr;
+  if (!mesh || mesh->vertices.empty()) return nullptr;
   GpuMesh& g = meshes_[mesh];
-  if (g.vao && !Expired(g.liveness, mesh->liveness()) && g.version == mesh->version()) return &g;
+  const bool fresh = Expired(g.liveness, mesh->liveness());
+  // Checking every index is the costly part of a mesh: done once per version, not per frame.
+  if (!fresh && g.version == mesh->version()) return g.valid ? &g : nullptr;
+  if (fresh) {
+    Free(g);
+    g = GpuMesh();
+  }
+  g.version = mesh->version();
+  g.liveness = mesh->liveness();
+  g.valid = mesh->IsValid();
+  if (!g.valid) return nullptr;
+  g.changed = g.vao != 0;
   Upload(*mesh, g);
+  if (g.changed) {
+    for (GpuMesh& l : g.lods) Free(l);
+    g.lods.clear();
+  } else {
+    MakeLods(*mesh, g);
+  }
   return &g;
+}
+
+const GpuMesh* GpuMesh::ForScreenSize(float pixels) const {
+  // A cell of the coarsest copy's grid stays within about two pixels on the screen.
+  const float limits[] = {48, 12};
+  const GpuMesh* best = this;
+  for (size_t i = 0; i < lods.size() && i < 2; ++i)
+    if (pixels < limits[i]) best = &lods[i];
+  return best;
+}
+
+void GpuResources::MakeLods(const Mesh& mesh, GpuMesh& g) {
+  constexpr int kMinTriangles = 400;
+  int triangles = MeshSimplifier::TriangleCount(mesh);
+  if (triangles < kMinTriangles) return;
+  for (int cells : {24, 8}) {
+    const Mesh coarse = MeshSimplifier::Simplify(mesh, cells);
+    const int t = MeshSimplifier::TriangleCount(coarse);
+    // Not worth a copy unless it saves a good share of the work.
+    if (t == 0 || t > triangles * 2 / 3) break;
+    g.lods.emplace_back();
+    Upload(coarse, g.lods.back());
+    // Culling and the choice of copy go by the full mesh's box.
+    g.lods.back().center = g.center;
+    g.lods.back().extents = g.extents;
+    triangles = t;
+  }
+}
+
+void GpuResources::Free(GpuMesh& g) {
+  for (GpuMesh& l : g.lods) Free(l);
+  g.lods.clear();
+  if (!g.vao) return;
+  glDeleteVertexArrays(1, &g.vao);
+  glDeleteBuffers(1, &g.vbo);
+  glDeleteBuffers(1, &g.ibo);
+  g.vao = g.vbo = g.ibo = 0;
+  g.vboBytes = g.iboBytes = 0;
 }
 
 void GpuResources::Upload(const Mesh& mesh, GpuMesh& g) {
@@ -118,7 +170,7 @@ void GpuResources::Upload(const Mesh& mesh, GpuMesh& g) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, vbytes, verts.data());
   } else {
     glBufferData(GL_ARRAY_BUFFER, vbytes, verts.data(),
-                 g.version ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+                 g.changed ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     g.vboBytes = vbytes;
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
@@ -138,8 +190,6 @@ void GpuResources::Upload(const Mesh& mesh, GpuMesh& g) {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(32));
   glBindVertexArray(0);
-  g.version = mesh.version();
-  g.liveness = mesh.liveness();
 }
 
 void GpuResources::Sweep() {
@@ -153,9 +203,7 @@ void GpuResources::Sweep() {
   }
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (it->second.liveness.expired()) {
-      glDeleteVertexArrays(1, &it->second.vao);
-      glDeleteBuffers(1, &it->second.vbo);
-      glDeleteBuffers(1, &it->second.ibo);
+      Free(it->second);
       it = meshes_.erase(it);
     } else {
       ++it;

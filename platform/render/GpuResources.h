@@ -2,6 +2,9 @@
 // again when their version changes. Entries are keyed by address and checked against the
 // object's liveness token, so a dead object's entry is never mistaken for a new one; Sweep()
 // frees entries whose objects are gone. Needs a current GL context for its whole life.
+// A mesh of many triangles that has been uploaded once and not changed since also gets coarser
+// copies (MeshSimplifier) for drawing it small; a mesh that changes (a swimming body) gets none,
+// since they would be made again every frame.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +26,12 @@ struct GpuMesh {
   std::vector<std::pair<int, int>> subMeshes;  // first index, index count
   uint32_t version = 0;
   std::weak_ptr<const int> liveness;
+  bool valid = false;    // whether the mesh at `version` could be drawn
+  bool changed = false;  // uploaded more than once
+  // Coarser copies, each with about a quarter of the triangles of the one before.
+  std::vector<GpuMesh> lods;
+  // The copy to draw for a mesh whose bounding sphere spans `pixels` pixels across the screen.
+  const GpuMesh* ForScreenSize(float pixels) const;
 };
 
 class GpuResources {
@@ -48,6 +57,8 @@ class GpuResources {
     std::weak_ptr<const int> liveness;
   };
   void Upload(const Mesh& mesh, GpuMesh& gpu);
+  void MakeLods(const Mesh& mesh, GpuMesh& gpu);
+  static void Free(GpuMesh& gpu);
   std::unordered_map<const Texture2D*, GpuTexture> textures_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   unsigned white_ = 0;

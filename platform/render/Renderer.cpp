@@ -10,6 +10,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Font.h"
 #include "platform/render/GpuResources.h"
@@ -33,6 +34,7 @@ struct Item {
   SurfaceShader shader;
   const Material* material;
   const GpuMesh* mesh;
+  const GpuMesh* drawn;  // the copy of `mesh` the current camera draws (see GpuMesh::lods)
   int subMesh;
   Matrix4x4 model;
   Vector3 center;  // bounding sphere, world space
@@ -188,7 +190,7 @@ void Renderer::DrawCameras() {
           g.unknownShaders.insert(mat->shader).second)
         world_.log.Error("unknown shader '" + mat->shader + "' (material '" + mat->name +
                          "'): drawn as Lit");
-      g.items.push_back({shader, mat, gm, i, model, center, radius, mat->color.a < 1});
+      g.items.push_back({shader, mat, gm, gm, i, model, center, radius, mat->color.a < 1});
     }
   };
 
@@ -275,18 +277,25 @@ void Renderer::DrawCameras() {
     const Vector3 eye = cam->transform().position();
     const Vector3 forward = cam->transform().forward();
 
+    // Pixels across the viewport per unit of size at unit distance, for the choice of copy.
+    const float pixelsPerUnit =
+        static_cast<float>(y1 - y0) / std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
+
     g.opaque.clear();
     g.blended.clear();
     for (int i = 0; i < static_cast<int>(g.items.size()); ++i) {
-      const Item& it = g.items[i];
+      Item& it = g.items[i];
       if (!Visible(planes, it.center, it.radius)) continue;
+      const float distance = (it.center - eye).magnitude() - it.radius;
+      it.drawn =
+          distance > 0 ? it.mesh->ForScreenSize(it.radius * pixelsPerUnit / distance) : it.mesh;
       (it.blended ? g.blended : g.opaque).push_back(i);
     }
     // Opaque surfaces grouped so that equal ones become one instanced call.
     std::sort(g.opaque.begin(), g.opaque.end(), [&](int a, int b) {
       const Item &x = g.items[a], &y = g.items[b];
-      return std::tie(x.shader, x.material, x.mesh, x.subMesh, a) <
-             std::tie(y.shader, y.material, y.mesh, y.subMesh, b);
+      return std::tie(x.shader, x.material, x.drawn, x.subMesh, a) <
+             std::tie(y.shader, y.material, y.drawn, y.subMesh, b);
     });
     // Blended ones from far to near, one by one.
     std::sort(g.blended.begin(), g.blended.end(), [&](int a, int b) {
@@ -335,7 +344,7 @@ void Renderer::DrawCameras() {
         glDisable(GL_CULL_FACE);
       else
         glEnable(GL_CULL_FACE);
-      glBindVertexArray(it.mesh->vao);
+      glBindVertexArray(it.drawn->vao);
       glBindBuffer(GL_ARRAY_BUFFER, g.instances);
       for (int k = 0; k < 4; ++k) {
         glEnableVertexAttribArray(kModel + k);
@@ -344,7 +353,7 @@ void Renderer::DrawCameras() {
             reinterpret_cast<void*>(static_cast<size_t>(firstInstance) * 64 + k * 16));
         glVertexAttribDivisor(kModel + k, 1);
       }
-      const auto [first, indexCount] = it.mesh->subMeshes[it.subMesh];
+      const auto [first, indexCount] = it.drawn->subMeshes[it.subMesh];
       glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                               reinterpret_cast<void*>(static_cast<size_t>(first) * 4), count);
       ++g.drawCalls;
@@ -357,7 +366,7 @@ void Renderer::DrawCameras() {
       size_t j = i + 1;
       while (j < g.opaque.size()) {
         const Item& n = g.items[g.opaque[j]];
-        if (n.shader != it.shader || n.material != it.material || n.mesh != it.mesh ||
+        if (n.shader != it.shader || n.material != it.material || n.drawn != it.drawn ||
             n.subMesh != it.subMesh)
           break;
         ++j;
