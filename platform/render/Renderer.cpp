@@ -108,6 +108,7 @@ struct Renderer::Gpu {
     glSamplerParameteri(overlaySampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
   ~Gpu() {
+    for (GLsync f : framesInFlight) glDeleteSync(f);
     glDeleteBuffers(1, &instances);
     glDeleteSamplers(1, &surfaceSampler);
     glDeleteSamplers(1, &overlaySampler);
@@ -119,6 +120,8 @@ struct Renderer::Gpu {
   OverlayRenderer overlay;
   unsigned instances = 0, surfaceSampler = 0, overlaySampler = 0;
   std::set<std::string> unknownShaders;
+  // Fences of frames handed to the driver and not yet known to be finished, oldest first.
+  std::vector<GLsync> framesInFlight;
   // Per-frame working lists, kept to reuse their memory.
   std::vector<Item> items;
   std::vector<Camera*> cameras;
@@ -164,6 +167,7 @@ void Renderer::Render() {
   }
 
   if (!captures_.empty()) WriteCaptures();
+  LimitFramesInFlight();
   window_.FrameDrawn();
   window_.Swap();
   ++framesDrawn_;
@@ -387,6 +391,21 @@ void Renderer::DrawCameras() {
   }
   glDisable(GL_SCISSOR_TEST);
   glBindSampler(0, 0);
+}
+
+void Renderer::LimitFramesInFlight() {
+  // A driver may queue dozens of frames ahead of the picture on the screen (a software
+  // rasteriser keeps each one's binned triangles, megabytes a frame); two are enough to keep it
+  // busy, and more only add memory and input lag.
+  constexpr size_t kMaxFramesInFlight = 2;
+  Gpu& g = *gpu_;
+  g.framesInFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  glFlush();
+  while (g.framesInFlight.size() > kMaxFramesInFlight) {
+    glClientWaitSync(g.framesInFlight.front(), GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000);
+    glDeleteSync(g.framesInFlight.front());
+    g.framesInFlight.erase(g.framesInFlight.begin());
+  }
 }
 
 void Renderer::WriteCaptures() {

@@ -6,7 +6,7 @@
 //      ambient light and the fog of RenderSettings, then the blended ones back to front;
 //   2. the interface: every OverlaySource in OverlayList, in order, over the whole screen;
 // then reads back the frame for pending captures and presents it. Nothing is drawn while the
-// window is hidden.
+// window is hidden. At most two frames wait for the driver: the third waits for the first.
 //
 // Batching: surfaces that share a mesh, sub-mesh and material are drawn in one instanced call
 // (sixty coins cost one call), objects outside a camera's view are skipped, and the interface is
@@ -51,6 +51,7 @@ class Renderer : public Subsystem {
   struct Gpu;
   void DrawCameras();
   void WriteCaptures();
+  void LimitFramesInFlight();
 
   World& world_;
   RenderWindow& window_;
