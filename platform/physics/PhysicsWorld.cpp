@@ -66,6 +66,8 @@ struct ColliderRecord {
   // Static solids and all triggers have a collision object of their own.
   std::unique_ptr<btCollisionObject> object;
   bool objectIsTrigger = false;
+  // A static trigger that moved keeps its old broadphase box until a rigid body comes near.
+  bool boxStale = false;
   Vector3 posedPosition, posedCenter;
   Quaternion posedRotation;
 };
@@ -453,7 +455,10 @@ struct PhysicsWorld::Impl {
       if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
       c.object->setCollisionFlags(flags);
       c.objectIsTrigger = trigger;
+      c.boxStale = false;
       Pose(c, t, scale);
+      // Asleep: Bullet then leaves its box alone at every step; it is moved here when it moves.
+      c.object->setActivationState(ISLAND_SLEEPING);
       if (trigger) {
         dynamics.addCollisionObject(c.object.get(), kTriggerGroup, 0);
       } else {
@@ -468,7 +473,10 @@ struct PhysicsWorld::Impl {
       return;
     if (!trigger) WakeAround(*c.object);
     Pose(c, t, scale);
-    dynamics.updateSingleAabb(c.object.get());
+    if (trigger && !c.owner)
+      c.boxStale = true;  // only the queries of FindTriggerPairs can meet it
+    else
+      dynamics.updateSingleAabb(c.object.get());
     if (!trigger) WakeAround(*c.object);
   }
 
@@ -560,30 +568,39 @@ struct PhysicsWorld::Impl {
     }
     if (anyTrigger) {
       // A static trigger only meets colliders of rigid bodies, which are few: one whose box
-      // touches none of theirs has nothing to find, and is not queried (a level's coins and
-      // prey are most of the triggers).
+      // touches none of theirs has nothing to find, and is neither queried nor moved in the
+      // broadphase (a level's coins and prey are most of the triggers). The queries of body
+      // triggers find static ones through the broadphase, so those near a body are brought up
+      // to date first.
       std::vector<const btBroadphaseProxy*> bodyBoxes;
       for (auto& [id, b] : bodies)
         if (b->hasSolids && b->body->getBroadphaseHandle())
           bodyBoxes.push_back(b->body->getBroadphaseHandle());
-      for (auto& [id, c] : colliders)
-        if (c->owner && c->object && c->object->getBroadphaseHandle())
-          bodyBoxes.push_back(c->object->getBroadphaseHandle());
-      auto nearABody = [&](const btCollisionObject& o) {
-        const btBroadphaseProxy* mine = o.getBroadphaseHandle();
-        if (!mine) return true;
-        for (const btBroadphaseProxy* box : bodyBoxes)
-          if (TestAabbAgainstAabb2(mine->m_aabbMin, mine->m_aabbMax, box->m_aabbMin,
-                                   box->m_aabbMax))
-            return true;
-        return false;
-      };
+      for (auto& [id, c] : colliders) {
+        if (!c->owner || !c->object || !c->object->getBroadphaseHandle()) continue;
+        if (c->boxStale) dynamics.updateSingleAabb(c->object.get());
+        c->boxStale = false;
+        bodyBoxes.push_back(c->object->getBroadphaseHandle());
+      }
+      std::vector<ColliderRecord*> queried;
       for (auto& [id, c] : colliders) {
         if (!c->collider->isTrigger || !c->object || !c->objectIsTrigger) continue;
-        if (!c->owner && !nearABody(*c->object)) continue;
+        if (!c->owner) {
+          btVector3 lo, hi;
+          c->object->getCollisionShape()->getAabb(c->object->getWorldTransform(), lo, hi);
+          bool near = false;
+          for (const btBroadphaseProxy* box : bodyBoxes)
+            near = near || TestAabbAgainstAabb2(lo, hi, box->m_aabbMin, box->m_aabbMax);
+          if (!near) continue;
+          if (c->boxStale) dynamics.updateSingleAabb(c->object.get());
+          c->boxStale = false;
+        }
+        queried.push_back(c.get());
+      }
+      for (ColliderRecord* c : queried) {
         TriggerQuery query;
         query.self = c->object.get();
-        query.trigger = c.get();
+        query.trigger = c;
         query.found = &current;
         dynamics.contactTest(c->object.get(), query);
       }

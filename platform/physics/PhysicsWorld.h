@@ -8,7 +8,9 @@
 //   2. queued velocities, forces and torques are applied;
 //   3. the world advances one step; dynamic bodies write their pose back to their transforms;
 //   4. trigger overlaps are found and compared with the previous step's; the enter and leave
-//      callbacks are delivered, leaves first, in a fixed order.
+//      callbacks are delivered, leaves first, in a fixed order. Static colliders rest in
+//      Bullet (their boxes move only when their transforms do), and a static trigger that no
+//      rigid body is near costs a box test per step, however often it moves.
 //
 // Trigger callbacks. For a pair of colliders A and B, the components of A's object, and of the
 // object of A's rigid body if that is another one, get OnTriggerEnter(B) / OnTriggerExit(B);

@@ -91,6 +91,33 @@ TEST_F(TriggerTest, TwoTriggersOverlappingOneBodyEachReportIt) {
                           "Right.Enter(Fish)"}));
 }
 
+TEST_F(TriggerTest, AStaticTriggerMovedFarAwayAndBackMeetsBodiesAgain) {
+  // Like a prey fish swimming about: a trigger without a body, moved by its transform, is left
+  // alone while no body is near; it must still be met by a body's solid and by a body's trigger.
+  Thing("Whale", {0, 0, 0}, false, 0);
+  Thing("Mouth", {0, 0, 10}, true, 0);
+  GameObject* fish = Thing("Fish", {40, 0, 0}, true);
+  struct Visit {
+    Vector3 at;
+    Calls heard;
+  };
+  const Visit visits[] = {
+      {{0, 0, 0.3f}, {"Whale.Enter(Fish)", "Fish.Enter(Whale)"}},
+      {{0.2f, 0, 10},
+       {"Whale.Exit(Fish)", "Fish.Exit(Whale)", "Mouth.Enter(Fish)", "Fish.Enter(Mouth)"}},
+  };
+  for (const Visit& v : visits) {
+    calls.clear();
+    for (int i = 0; i < 10; ++i) {
+      fish->transform().localPosition = {40.0f + static_cast<float>(i), 0, -20};
+      Steps(1);
+    }
+    fish->transform().localPosition = v.at;
+    Steps(1);
+    EXPECT_EQ(calls, v.heard) << v.at.z;
+  }
+}
+
 enum class Removal { Destroy, Deactivate, DisableCollider };
 struct RemovalCase {
   Removal how;
