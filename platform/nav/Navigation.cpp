@@ -362,11 +362,16 @@ struct Navigation::Impl {
     // Turn towards the motion about the world's up axis.
     Vector3 flat{a.velocity_.x, 0, a.velocity_.z};
     if (flat.magnitude() > 0.05f && dt > 0) {
+      // The heading is read off the forward axis: cheaper than the full Euler angles, and the
+      // same for any fish that is not upside down.
+      Quaternion rotation = t.rotation();
+      Vector3 forward = rotation * Vector3::forward();
+      float heading = std::atan2(forward.x, forward.z) * Mathf::Rad2Deg;
       float target = std::atan2(flat.x, flat.z) * Mathf::Rad2Deg;
-      float delta = Mathf::DeltaAngle(t.eulerAngles().y, target);
+      float delta = Mathf::DeltaAngle(heading, target);
       float most = std::max(a.angularSpeed, 0.0f) * dt;
       float turn = Mathf::Clamp(delta, -most, most);
-      t.SetRotation(Quaternion::AngleAxis(turn, Vector3::up()) * t.rotation());
+      t.SetRotation(Quaternion::AngleAxis(turn, Vector3::up()) * rotation);
     }
   }
 
