@@ -5,7 +5,9 @@
 // - The surface is built after each scene load from every active, enabled NavMeshSource, and
 //   again on Build() (for tests, or when sources appear later). A build that takes longer than
 //   cacheThresholdMs is kept in memory under a hash of its input (geometry and settings), so
-//   loading the same level again reuses it.
+//   loading the same level again reuses it. Sources that add up to one flat, axis-aligned
+//   rectangle (the usual prey surface) are not voxelized: each tile is made directly as one
+//   polygon with the extent Recast would give it, in well under a millisecond.
 // - PostUpdate moves every agent by the frame's scaled deltaTime: a time scale of 0.00005
 //   slows them as much as everything else.
 // - No surface (no sources, nothing walkable): agents stay where they are; nothing fails.
