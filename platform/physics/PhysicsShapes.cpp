@@ -22,6 +22,18 @@ Vector3 Abs(Vector3 v) {
 float AxisOf(Vector3 v, int axis) {
   return axis == 0 ? v.x : (axis == 2 ? v.z : v.y);
 }
+
+// FNV-1a over the raw bytes of a mesh.
+uint64_t HashOf(const std::vector<btScalar>& vertices, const std::vector<int>& indices) {
+  uint64_t h = 1469598103934665603ull;
+  auto bytes = [&h](const void* data, size_t n) {
+    auto* q = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ q[i]) * 1099511628211ull;
+  };
+  bytes(vertices.data(), vertices.size() * sizeof(btScalar));
+  bytes(indices.data(), indices.size() * sizeof(int));
+  return h;
+}
 }  // namespace
 
 ShapeParams ReadShapeParams(const Collider& collider, Vector3 worldScale) {
@@ -56,7 +68,12 @@ Vector3 ScaledCenter(const Collider& collider, Vector3 worldScale) {
   return Vector3::Scale(collider.center, worldScale);
 }
 
-std::unique_ptr<BuiltShape> BuildShape(const Collider& collider, const ShapeParams& p, Log& log) {
+void MeshShapeCache::Prune() {
+  std::erase_if(byHash, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+std::unique_ptr<BuiltShape> BuildShape(const Collider& collider, const ShapeParams& p,
+                                       MeshShapeCache& cache, Log& log) {
   auto built = std::make_unique<BuiltShape>();
   Vector3 s = Abs(p.scale);
   switch (p.kind) {
@@ -90,8 +107,9 @@ std::unique_ptr<BuiltShape> BuildShape(const Collider& collider, const ShapePara
     case Collider::Kind::Mesh: {
       auto& m = static_cast<const MeshCollider&>(collider);
       const int nv = static_cast<int>(m.vertices.size());
-      built->vertices.reserve(m.vertices.size() * 3);
-      for (Vector3 v : m.vertices) built->vertices.insert(built->vertices.end(), {v.x, v.y, v.z});
+      auto data = std::make_shared<MeshShapeData>();
+      data->vertices.reserve(m.vertices.size() * 3);
+      for (Vector3 v : m.vertices) data->vertices.insert(data->vertices.end(), {v.x, v.y, v.z});
       size_t skipped = 0;
       for (size_t i = 0; i + 2 < m.triangles.size(); i += 3) {
         int a = m.triangles[i], b = m.triangles[i + 1], c = m.triangles[i + 2];
@@ -99,20 +117,27 @@ std::unique_ptr<BuiltShape> BuildShape(const Collider& collider, const ShapePara
           ++skipped;
           continue;
         }
-        built->indices.insert(built->indices.end(), {a, b, c});
+        data->indices.insert(data->indices.end(), {a, b, c});
       }
       if (skipped > 0)
         log.Error("mesh collider on '" + collider.gameObject().name + "': skipped " +
                   std::to_string(skipped) + " triangles with indices out of range");
-      if (built->indices.empty()) return nullptr;
-      built->meshData = std::make_unique<btTriangleIndexVertexArray>(
-          static_cast<int>(built->indices.size() / 3), built->indices.data(),
-          static_cast<int>(3 * sizeof(int)), nv, built->vertices.data(),
-          static_cast<int>(3 * sizeof(btScalar)));
-      built->bvh = std::make_unique<btBvhTriangleMeshShape>(built->meshData.get(), true);
+      if (data->indices.empty()) return nullptr;
+      auto& cached = cache.byHash[HashOf(data->vertices, data->indices)];
+      if (cached && cached->vertices == data->vertices && cached->indices == data->indices) {
+        data = cached;
+      } else {
+        data->meshData = std::make_unique<btTriangleIndexVertexArray>(
+            static_cast<int>(data->indices.size() / 3), data->indices.data(),
+            static_cast<int>(3 * sizeof(int)), nv, data->vertices.data(),
+            static_cast<int>(3 * sizeof(btScalar)));
+        data->bvh = std::make_unique<btBvhTriangleMeshShape>(data->meshData.get(), true);
+        if (!cached) cached = data;  // a different mesh with the same hash is simply not kept
+      }
+      built->mesh = data;
       // The scale sits in a wrapper so that a scale change does not rebuild the tree.
       built->shape = std::make_unique<btScaledBvhTriangleMeshShape>(
-          built->bvh.get(), btVector3(p.scale.x, p.scale.y, p.scale.z));
+          data->bvh.get(), btVector3(p.scale.x, p.scale.y, p.scale.z));
       break;
     }
   }

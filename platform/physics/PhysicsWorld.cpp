@@ -108,6 +108,8 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
   Vector3 gravity{0, -9.81f, 0};
+  MeshShapeCache meshCache;
+  bool prunePending = false;  // after a scene load, once the new scene's shapes exist
 
   uint64_t nextId = 1;
   std::map<uint64_t, std::unique_ptr<BodyRecord>> bodies;  // by id: a fixed order for Bullet
@@ -315,7 +317,7 @@ struct PhysicsWorld::Impl {
       ColliderRecord& c = *solids[i];
       const ChildKey& key = layout[i];
       if (!c.built || !(c.params == key.params)) {
-        c.built = BuildShape(*c.collider, key.params, world.log);
+        c.built = BuildShape(*c.collider, key.params, meshCache, world.log);
         c.params = key.params;
         if (c.built) c.built->shape->setUserPointer(&c);
       }
@@ -437,7 +439,7 @@ struct PhysicsWorld::Impl {
         // The old shape may still sit in a compound that is dropped first.
         if (c.built && c.owner && CompoundUses(*c.owner, c.built->shape.get()))
           DropCompound(*c.owner);
-        c.built = BuildShape(*c.collider, params, world.log);
+        c.built = BuildShape(*c.collider, params, meshCache, world.log);
         c.params = params;
         if (c.built) c.built->shape->setUserPointer(&c);
       }
@@ -513,6 +515,8 @@ struct PhysicsWorld::Impl {
     dynamics.stepSimulation(dt, 0, dt);
     for (auto& [id, b] : bodies) WriteBack(*b);
     FindTriggerPairs();
+    if (prunePending) meshCache.Prune();
+    prunePending = false;
   }
 
   // ------------------------------------------------------------ triggers
@@ -674,6 +678,10 @@ Vector3 PhysicsWorld::gravity() const {
 
 void PhysicsWorld::FixedStep(float dt) {
   impl_->Step(dt);
+}
+
+void PhysicsWorld::SceneLoaded() {
+  impl_->prunePending = true;
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {

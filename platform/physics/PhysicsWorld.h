@@ -42,6 +42,8 @@ class PhysicsWorld : public Subsystem {
   Vector3 gravity() const;
 
   void FixedStep(float dt) override;
+  // Mesh trees the new scene does not use are let go after its first step.
+  void SceneLoaded() override;
 
   // Used by the components when they are enabled / disabled.
   void Register(Rigidbody& body);

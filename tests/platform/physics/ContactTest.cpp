@@ -19,6 +19,25 @@ TEST_F(ContactTest, ABodyRestsOnATriangleMeshFloorForTenSeconds) {
   EXPECT_LT(ball->GetComponent<Rigidbody>()->velocity().magnitude(), 0.05f);
 }
 
+TEST_F(ContactTest, FloorsOfOneMeshEachStopBodiesAtTheirOwnPlaceAndScale) {
+  // Like the rocks of a level: one mesh, many colliders, which share a single tree.
+  Floor(0);
+  GameObject* wide = Floor(0);
+  wide->transform().localPosition = {40, 2, 0};
+  wide->transform().localScale = {2, 1, 2};
+  GameObject* near = Ball({1, 2, 1}, 0.5f, true);
+  GameObject* far = Ball({55, 4, 0}, 0.5f, true);  // beyond the floor's edge unless scaled
+  Steps(100);
+  EXPECT_NEAR(near->transform().position().y, 0.5f, 0.03f);
+  EXPECT_NEAR(far->transform().position().y, 2.5f, 0.03f);
+  // The first floor gone, the tree the other shares still works.
+  world.Destroy(world.Find("Floor"));
+  GameObject* late = Ball({35, 4, -12}, 0.5f, true);
+  Steps(100);
+  EXPECT_LT(near->transform().position().y, -1);
+  EXPECT_NEAR(late->transform().position().y, 2.5f, 0.03f);
+}
+
 TEST_F(ContactTest, AThrownBodyFallsBackOntoTheFloor) {
   Floor(0);
   GameObject* barrel = world.CreateObject("Barrel");
