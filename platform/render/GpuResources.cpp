@@ -85,28 +85,29 @@ const GpuMesh* GpuResources::MeshFor(const Mesh* mesh) {
 }
 
 const GpuMesh* GpuMesh::ForScreenSize(float pixels) const {
-  // A cell of the coarsest copy's grid stays within about two pixels on the screen.
-  const float limits[] = {48, 12};
   const GpuMesh* best = this;
-  for (size_t i = 0; i < lods.size() && i < 2; ++i)
-    if (pixels < limits[i]) best = &lods[i];
+  for (const GpuMesh& l : lods)
+    if (pixels < l.lodPixels) best = &l;
   return best;
 }
 
 void GpuResources::MakeLods(const Mesh& mesh, GpuMesh& g) {
-  constexpr int kMinTriangles = 400;
+  constexpr int kMinTriangles = 300;
   int triangles = MeshSimplifier::TriangleCount(mesh);
   if (triangles < kMinTriangles) return;
-  for (int cells : {24, 8}) {
+  for (int cells : {32, 16, 8}) {
     const Mesh coarse = MeshSimplifier::Simplify(mesh, cells);
     const int t = MeshSimplifier::TriangleCount(coarse);
     // Not worth a copy unless it saves a good share of the work.
-    if (t == 0 || t > triangles * 2 / 3) break;
+    if (t == 0 || t > triangles * 2 / 3) continue;
     g.lods.emplace_back();
-    Upload(coarse, g.lods.back());
+    GpuMesh& l = g.lods.back();
+    Upload(coarse, l);
     // Culling and the choice of copy go by the full mesh's box.
-    g.lods.back().center = g.center;
-    g.lods.back().extents = g.extents;
+    l.center = g.center;
+    l.extents = g.extents;
+    // A grid cell stays within about two pixels on the screen.
+    l.lodPixels = 2.0f * static_cast<float>(cells);
     triangles = t;
   }
 }

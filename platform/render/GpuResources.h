@@ -28,8 +28,9 @@ struct GpuMesh {
   std::weak_ptr<const int> liveness;
   bool valid = false;    // whether the mesh at `version` could be drawn
   bool changed = false;  // uploaded more than once
-  // Coarser copies, each with about a quarter of the triangles of the one before.
+  // Coarser copies, coarsest last; each is drawn below the screen size in `lodPixels`.
   std::vector<GpuMesh> lods;
+  float lodPixels = 0;
   // The copy to draw for a mesh whose bounding sphere spans `pixels` pixels across the screen.
   const GpuMesh* ForScreenSize(float pixels) const;
 };

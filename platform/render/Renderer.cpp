@@ -395,9 +395,9 @@ void Renderer::DrawCameras() {
 
 void Renderer::LimitFramesInFlight() {
   // A driver may queue dozens of frames ahead of the picture on the screen (a software
-  // rasteriser keeps each one's binned triangles, megabytes a frame); two are enough to keep it
-  // busy, and more only add memory and input lag.
-  constexpr size_t kMaxFramesInFlight = 2;
+  // rasteriser keeps each one's binned triangles, megabytes a frame); one frame queued while the
+  // next is drawn keeps it busy, and more only add memory and input lag.
+  constexpr size_t kMaxFramesInFlight = 1;
   Gpu& g = *gpu_;
   g.framesInFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
   glFlush();

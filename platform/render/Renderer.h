@@ -6,7 +6,7 @@
 //      ambient light and the fog of RenderSettings, then the blended ones back to front;
 //   2. the interface: every OverlaySource in OverlayList, in order, over the whole screen;
 // then reads back the frame for pending captures and presents it. Nothing is drawn while the
-// window is hidden. At most two frames wait for the driver: the third waits for the first.
+// window is hidden. At most one frame waits for the driver while the next is drawn.
 //
 // Batching: surfaces that share a mesh, sub-mesh and material are drawn in one instanced call
 // (sixty coins cost one call), objects outside a camera's view are skipped, and the interface is
