@@ -20,7 +20,9 @@ class ShaderPrograms;
 
 class OverlayRenderer : public Overlay2D {
  public:
-  static constexpr int kAtlasSize = 2048;
+  // 4 MB of texture: a level's whole interface (icons, bars, buttons, a few text sizes) fills
+  // about a third of it.
+  static constexpr int kAtlasSize = 1024;
   static constexpr int kMaxAtlasSide = 256;
 
   OverlayRenderer(GpuResources& gpu, const ShaderPrograms& programs, const Font* font);
