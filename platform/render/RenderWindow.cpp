@@ -96,10 +96,6 @@ void RenderWindow::SetFullscreen(bool fullscreen) {
 void RenderWindow::Swap() {
   if (!frameDrawn_) return;
   frameDrawn_ = false;
-  // Hands the frame to the driver: a window without a real screen behind it (the offscreen
-  // driver's pbuffer) does not flush on swap, and a software rasteriser then keeps every frame's
-  // work queued, growing by megabytes a frame.
-  glFlush();
   SDL_GL_SwapWindow(window_);
 }
 
