@@ -124,6 +124,8 @@ double DrawnFps(GameContent& content, int level, int& drawCalls, double& renderM
   Constansts::Reset();
   Constansts::levelNum = level;
   world->LoadSceneNow("Level");
+  // Measured in play, as a player sees the level once the objective dialog is closed.
+  if (GameObject* dialog = world->Find("ObjectiveDialog")) dialog->SetActive(false);
   for (int i = 0; i < 30; ++i) world->Frame(1.0 / 60.0);
   std::vector<double> frames, cpu;
   for (int i = 0; i < 120; ++i) {
