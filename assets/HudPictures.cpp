@@ -276,32 +276,23 @@ std::vector<std::unique_ptr<Texture2D>> MakeCaptions(const std::vector<std::stri
 }
 
 std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string& name) {
+  // The pictures painted by one function on a canvas of their own.
+  auto paint = [&name](int width, int height, auto edge, void (*draw)(PictureCanvas&)) {
+    PictureCanvas c(width, height, edge);
+    draw(c);
+    return c.ToTexture(name);
+  };
   switch (picture) {
-    case HudPicture::FishIcon: {
-      PictureCanvas c(128, 128, kOutline);
-      FishIcon(c);
-      return c.ToTexture(name);
-    }
-    case HudPicture::CoinIcon: {
-      PictureCanvas c(128, 128, kOutline);
-      CoinIcon(c);
-      return c.ToTexture(name);
-    }
-    case HudPicture::ClockIcon: {
-      PictureCanvas c(128, 128, kOutline);
-      ClockIcon(c);
-      return c.ToTexture(name);
-    }
-    case HudPicture::HeartIcon: {
-      PictureCanvas c(128, 128, kOutline);
-      HeartIcon(c);
-      return c.ToTexture(name);
-    }
-    case HudPicture::BarBackground: {
-      PictureCanvas c(256, 64, Rgba(0.85f, 0.95f, 1.0f));
-      BarBackground(c);
-      return c.ToTexture(name);
-    }
+    case HudPicture::FishIcon:
+      return paint(128, 128, kOutline, FishIcon);
+    case HudPicture::CoinIcon:
+      return paint(128, 128, kOutline, CoinIcon);
+    case HudPicture::ClockIcon:
+      return paint(128, 128, kOutline, ClockIcon);
+    case HudPicture::HeartIcon:
+      return paint(128, 128, kOutline, HeartIcon);
+    case HudPicture::BarBackground:
+      return paint(256, 64, Rgba(0.85f, 0.95f, 1.0f), BarBackground);
     case HudPicture::PauseButton: {
       PictureCanvas c(128, 128, Rgba(1, 1, 1));
       RoundButton(c, 128, Rgba(0.05f, 0.3f, 0.65f), Rgba(0.2f, 0.6f, 0.95f), 1, [&] {
@@ -357,16 +348,10 @@ std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string&
           4, Rgba(0.1f, 0.2f, 0.35f, 0.9f));
       return c.ToTexture(name);
     }
-    case HudPicture::Panel: {
-      PictureCanvas c(512, 384, kOutline);
-      Panel(c);
-      return c.ToTexture(name);
-    }
-    case HudPicture::Button: {
-      PictureCanvas c(256, 96, kButtonEdge);
-      ButtonFace(c);
-      return c.ToTexture(name);
-    }
+    case HudPicture::Panel:
+      return paint(512, 384, kOutline, Panel);
+    case HudPicture::Button:
+      return paint(256, 96, kButtonEdge, ButtonFace);
     case HudPicture::OkButton: {
       PictureCanvas c(256, 96, kButtonEdge);
       ButtonFace(c);
