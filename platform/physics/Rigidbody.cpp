@@ -17,41 +17,36 @@ void Rigidbody::SetAngularVelocity(Vector3 w) {
   velocityDirty_ = true;
 }
 
-void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-  if (isKinematic) return;
+namespace {
+// Force and acceleration act over one fixed step; impulse and velocity change at once. Impulses
+// are divided by mass (or inertia) when they are applied, velocity changes are not.
+void Queue(Vector3 amount, ForceMode mode, Vector3& impulse, Vector3& delta) {
   switch (mode) {
     case ForceMode::Force:
-      linearImpulse_ += force * Time::fixedDeltaTime;
+      impulse += amount * Time::fixedDeltaTime;
       break;
     case ForceMode::Impulse:
-      linearImpulse_ += force;
+      impulse += amount;
       break;
     case ForceMode::VelocityChange:
-      deltaV_ += force;
+      delta += amount;
       break;
     case ForceMode::Acceleration:
-      deltaV_ += force * Time::fixedDeltaTime;
+      delta += amount * Time::fixedDeltaTime;
       break;
   }
+}
+}  // namespace
+
+void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+  if (isKinematic) return;
+  Queue(force, mode, linearImpulse_, deltaV_);
   forcesQueued_ = true;
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
   if (isKinematic) return;
-  switch (mode) {
-    case ForceMode::Force:
-      angularImpulse_ += torque * Time::fixedDeltaTime;
-      break;
-    case ForceMode::Impulse:
-      angularImpulse_ += torque;
-      break;
-    case ForceMode::VelocityChange:
-      deltaW_ += torque;
-      break;
-    case ForceMode::Acceleration:
-      deltaW_ += torque * Time::fixedDeltaTime;
-      break;
-  }
+  Queue(torque, mode, angularImpulse_, deltaW_);
   forcesQueued_ = true;
 }
 
