@@ -14,6 +14,35 @@
 namespace {
 
 constexpr int kCells = 96;
+constexpr int kTileCells = 12;  // 8 × 8 tiles
+
+// Cells [i0, i0 + n) × [j0, j0 + n) of the floor's grid as a mesh of their own.
+std::unique_ptr<Mesh> Tile(const Mesh& floor, int i0, int j0, int n, const std::string& name) {
+  auto tile = std::make_unique<Mesh>(name);
+  const int row = kCells + 1;
+  for (int j = j0; j <= j0 + n; ++j)
+    for (int i = i0; i <= i0 + n; ++i) {
+      const int v = j * row + i;
+      tile->vertices.push_back(floor.vertices[v]);
+      tile->normals.push_back(floor.normals[v]);
+      tile->uv.push_back(floor.uv[v]);
+      tile->colors.push_back(floor.colors[v]);
+    }
+  // The same triangles as the floor's cells, so the tile matches the floor where they meet.
+  const std::vector<int> all = floor.triangles();
+  std::vector<int> indices;
+  for (int j = j0; j < j0 + n; ++j)
+    for (int i = i0; i < i0 + n; ++i) {
+      const size_t cell = static_cast<size_t>(j * kCells + i) * 6;
+      for (size_t k = cell; k < cell + 6; ++k) {
+        const int v = all[k], vi = v % row - i0, vj = v / row - j0;
+        indices.push_back(vj * (n + 1) + vi);
+      }
+    }
+  tile->SetTriangles(std::move(indices));
+  tile->RecalculateBounds();
+  return tile;
+}
 
 float Smooth(float edge0, float edge1, float x) {
   float t = Mathf::Clamp01((x - edge0) / (edge1 - edge0));
@@ -51,7 +80,17 @@ float Seabed::HeightAt(float x, float z) const {
 
 Seabed MakeSeabed(World& world, uint32_t seed, float size) {
   const std::string name = "Seabed/" + std::to_string(seed) + "/" + std::to_string(size);
-  if (Mesh* mesh = world.resources.Get<Mesh>(name)) return {mesh, size};
+  Seabed seabed;
+  seabed.size = size;
+  if (Mesh* mesh = world.resources.Get<Mesh>(name)) {
+    seabed.mesh = mesh;
+    for (int t = 0;; ++t) {
+      Mesh* tile = world.resources.Get<Mesh>(name + "/tile" + std::to_string(t));
+      if (!tile) break;
+      seabed.tiles.push_back(tile);
+    }
+    return seabed;
+  }
   MeshBuilder mb;
   const Color sand{0.86f, 0.78f, 0.6f, 1}, hollow{0.66f, 0.6f, 0.48f, 1},
       bank{0.55f, 0.55f, 0.52f, 1};
@@ -76,6 +115,12 @@ Seabed MakeSeabed(World& world, uint32_t seed, float size) {
       mb.Triangle(a, b, c, Vector3::up());
       mb.Triangle(a, c, d, Vector3::up());
     }
-  Mesh* mesh = world.resources.Add<Mesh>(name, mb.Build("Seabed"));
-  return {mesh, size};
+  seabed.mesh = world.resources.Add<Mesh>(name, mb.Build("Seabed"));
+  for (int j = 0; j < kCells; j += kTileCells)
+    for (int i = 0; i < kCells; i += kTileCells) {
+      const std::string tile = name + "/tile" + std::to_string(seabed.tiles.size());
+      seabed.tiles.push_back(
+          world.resources.Add<Mesh>(tile, Tile(*seabed.mesh, i, j, kTileCells, "SeabedTile")));
+    }
+  return seabed;
 }

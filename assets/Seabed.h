@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class Mesh;
 class World;
@@ -14,6 +15,10 @@ struct Seabed {
   // grid, row by row from −z, each row from −x. Owned by world.resources.
   Mesh* mesh = nullptr;
   float size = 0;
+  // The same floor cut into square tiles for drawing (row by row from −z, each row from −x), so
+  // that what is out of view is skipped and the near floor can be drawn finer than the far one.
+  // They share the grid points, normals and colours of `mesh`, so no seam shows between them.
+  std::vector<Mesh*> tiles;
   // Height of the drawn floor at world x, z (on its triangles, so it matches the mesh between
   // grid points too); points outside the square take the height of its nearest edge.
   float HeightAt(float x, float z) const;

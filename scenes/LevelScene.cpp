@@ -44,6 +44,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Image.h"
 #include "scenes/LevelBounds.h"
 #include "scenes/LevelContents.h"
@@ -51,6 +52,7 @@
 #include "scenes/MapCameraClip.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
+#include "scenes/SeabedDetail.h"
 
 using namespace SceneKit;
 
@@ -61,11 +63,13 @@ constexpr float kSeabedY = -40.0f;
 struct Ocean {
   Seabed seabed;
   GameObject* envFish = nullptr;
+  SeabedDetail* seabedDetail = nullptr;
   float FloorAt(float x, float z) const { return kSeabedY + seabed.HeightAt(x, z); }
 };
 
 struct Look {
   Material* sand;
+  Material* farSand;  // the sand far off: untextured, of the texture's average colour
   Material* rock;
   Material* coral[2];
   Material* seaweed;
@@ -84,6 +88,17 @@ Look MakeLook(World& w, const GameAssets& a) {
   Look l{};
   l.sand = SharedMaterial(w, "Sand", "Lit", Color{0.85f, 0.78f, 0.6f, 1});
   l.sand->mainTexture = a.sand;
+  Color mean{0, 0, 0, 1};
+  const std::vector<uint8_t>& px = a.sand->pixels();
+  const float texels = static_cast<float>(px.size() / 4);
+  for (size_t i = 0; i + 3 < px.size(); i += 4) {
+    mean.r += px[i] / 255.0f / texels;
+    mean.g += px[i + 1] / 255.0f / texels;
+    mean.b += px[i + 2] / 255.0f / texels;
+  }
+  const Color sand = l.sand->color;
+  l.farSand = SharedMaterial(w, "FarSand", "Lit",
+                             Color{sand.r * mean.r, sand.g * mean.g, sand.b * mean.b, 1});
   l.rock = SharedMaterial(w, "Rock", "Lit", Color{0.45f, 0.45f, 0.48f, 1});
   l.coral[0] = SharedMaterial(w, "CoralPink", "Lit", Color{1.0f, 0.45f, 0.5f, 1});
   l.coral[1] = SharedMaterial(w, "CoralOrange", "Lit", Color{1.0f, 0.62f, 0.25f, 1});
@@ -166,9 +181,18 @@ Ocean BuildOcean(World& w, const GameAssets& a, const Look& look) {
   light->color = {0.85f, 0.95f, 1.0f, 1};
   light->intensity = 1.1f;
 
-  GameObject* floor =
-      MeshObject(w, "Seabed", nullptr, ocean.seabed.mesh, look.sand, {0, kSeabedY, 0});
+  GameObject* floor = w.CreateObject("Seabed");
+  floor->transform().localPosition = {0, kSeabedY, 0};
   AddMeshCollider(floor, *ocean.seabed.mesh);
+  ocean.seabedDetail = floor->AddComponent<SeabedDetail>();
+  ocean.seabedDetail->nearMaterial = look.sand;
+  ocean.seabedDetail->farMaterial = look.farSand;
+  for (Mesh* tile : ocean.seabed.tiles) {
+    GameObject* o = MeshObject(w, "SeabedTile", &floor->transform(), tile, look.sand);
+    ocean.seabedDetail->tiles.push_back({o->GetComponent<MeshRenderer>(),
+                                         tile->bounds.center + Vector3{0, kSeabedY, 0},
+                                         tile->bounds.extents});
+  }
   MeshObject(w, "WaterSurface", nullptr, a.waterSurface, look.water, {0, 0.5f, 0});
 
   // Walls on the four sides; the seabed closes the bottom and LevelBounds the surface.
@@ -464,6 +488,8 @@ void BuildLevelScene(World& w) {
   Ocean ocean = BuildOcean(w, a, *look);
   Player player = BuildWhale(w, a);
   GameObject* mapCamera = BuildCameras(w, player.whale);
+  if (GameObject* main = w.FindWithTag("MainCamera"))
+    ocean.seabedDetail->viewer = &main->transform();
   LevelHud hud = BuildLevelHud(w, a, player.input);
   player.mouth->levelCompleteDialog = hud.levelCompleteDialog;
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "assets/GameContent.h"
@@ -262,6 +264,33 @@ TEST_F(ContentTest, SeabedHeightMatchesItsMesh) {
   const Seabed other = MakeSeabed(*world_, 6);
   EXPECT_NE(other.mesh, bed.mesh);
   EXPECT_NE(other.HeightAt(10, 10), bed.HeightAt(10, 10));
+}
+
+// The drawn tiles are the floor itself: every triangle of the floor once, with the same corners,
+// normals and colours (a tile drawn with other normals would show its edges).
+TEST_F(ContentTest, SeabedTilesAreTheFloorCut) {
+  const Seabed bed = MakeSeabed(*world_, 5);
+  ASSERT_GT(bed.tiles.size(), 1u);
+  using Corner = std::tuple<float, float, float, float, float, float, float>;
+  auto corner = [](const Mesh& m, int v) {
+    return Corner{m.vertices[v].x, m.vertices[v].y, m.vertices[v].z, m.normals[v].x,
+                  m.normals[v].y,  m.normals[v].z,  m.colors[v].r};
+  };
+  auto key = [&](const Mesh& m, const std::vector<int>& t, size_t k) {
+    std::array<Corner, 3> c{corner(m, t[k]), corner(m, t[k + 1]), corner(m, t[k + 2])};
+    std::rotate(c.begin(), std::min_element(c.begin(), c.end()), c.end());  // keep the winding
+    return c;
+  };
+  std::multiset<std::array<Corner, 3>> floor, tiles;
+  const std::vector<int> all = bed.mesh->triangles();
+  for (size_t k = 0; k < all.size(); k += 3) floor.insert(key(*bed.mesh, all, k));
+  for (const Mesh* tile : bed.tiles) {
+    ASSERT_TRUE(tile->IsValid());
+    const std::vector<int> t = tile->triangles();
+    for (size_t k = 0; k < t.size(); k += 3) tiles.insert(key(*tile, t, k));
+  }
+  EXPECT_TRUE(floor == tiles);
+  EXPECT_EQ(MakeSeabed(*world_, 5).tiles, bed.tiles);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+// Draws the sea floor's tiles near the viewer with the sand texture and the far ones with a plain
+// material of the texture's average colour. Far off, the sand's grain is lost in the fog and in
+// the shrunken texture anyway, and sampling it there would cost a software rasteriser about a
+// fifth of its frame. Scene wiring for the level's seabed.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Vector3.h"
+
+class Material;
+class MeshRenderer;
+class Transform;
+
+class SeabedDetail : public Component {
+ public:
+  struct Tile {
+    MeshRenderer* renderer;  // the tile's renderer; not owned
+    Vector3 center;          // its box in world space
+    Vector3 extents;
+  };
+  std::vector<Tile> tiles;
+  Transform* viewer = nullptr;  // the camera the player looks through; not owned
+  Material* nearMaterial = nullptr;
+  Material* farMaterial = nullptr;
+  float detailDistance = 55;  // from the viewer to the nearest point of a tile's box
+
+  void LateUpdate() override;
+};
