@@ -7,9 +7,9 @@
 // with fog, no light) and "Water" (the water surface seen from below: moving ripples and
 // brightness, drawn from both sides). An unknown name is drawn as "Lit" with one log line. A
 // colour with alpha below 1 is drawn blended, after the opaque surfaces and back to front.
-// "Lit" and "Unlit" work out light and fog per vertex (cheap enough for a software rasteriser
-// at 60 frames per second), so a large surface near the camera needs vertices every few metres
-// for its fog to look right; "Water" fogs every pixel and may be two triangles.
+// Every shader works out light and fog per vertex (cheap enough for a software rasteriser at 60
+// frames per second), so a large surface near the camera needs vertices every few metres for its
+// fog to look right; only the water's ripples are worked out per pixel.
 #pragma once
 
 #include <string>

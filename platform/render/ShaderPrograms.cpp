@@ -9,8 +9,8 @@
 namespace {
 
 // The fog over a point: its colour (darker with depth) and how much of the surface shows through.
-// Lit and unlit surfaces work it out per vertex (the seabed has a vertex every few metres);
-// the water, two triangles across the whole level, per pixel.
+// Worked out per vertex: it changes slowly enough over a grid cell of the seabed or the water,
+// and per pixel it would cost a software rasteriser a good part of its frame.
 const char* kFog = R"(
 uniform vec3 uCameraPos;
 uniform vec4 uFog;       // unused, start, end, density
@@ -49,8 +49,9 @@ out vec4 vShade;  // vertex colour x light, alpha
 out vec2 vUv;
 #endif
 #ifdef WATER
-out vec3 vWorld;
-#elif FOG > 0
+out vec2 vRipple;
+#endif
+#if FOG > 0
 out vec4 vFog;
 #endif
 void main() {
@@ -70,8 +71,9 @@ void main() {
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
 #ifdef WATER
-  vWorld = world.xyz;
-#elif FOG > 0
+  vRipple = world.xz * 0.12;
+#endif
+#if FOG > 0
   vFog = FogAt(world.xyz);
 #endif
   gl_Position = uViewProj * world;
@@ -85,9 +87,10 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
 #ifdef WATER
-in vec3 vWorld;
+in vec2 vRipple;
 uniform float uTime;
-#elif FOG > 0
+#endif
+#if FOG > 0
 in vec4 vFog;
 #endif
 uniform vec4 uColor;
@@ -100,14 +103,11 @@ void main() {
   vec3 rgb = albedo.rgb;
 #ifdef WATER
   // The surface from below: slow crossing ripples and the bright bands they focus.
-  vec2 p = vWorld.xz * 0.12;
+  vec2 p = vRipple;
   float r = sin(p.x * 3.1 + uTime * 1.3) * sin(p.y * 2.7 - uTime * 1.1) +
             0.5 * sin((p.x + p.y) * 5.3 + uTime * 2.1);
   float bands = 0.5 + r / 3.0;
   rgb *= 0.75 + 0.6 * bands * bands * bands;
-#if FOG > 0
-  vec4 vFog = FogAt(vWorld);
-#endif
 #endif
 #if FOG > 0
   rgb = mix(vFog.rgb, rgb, vFog.a);
@@ -168,12 +168,9 @@ const SurfaceProgram& ShaderPrograms::surface(SurfaceShader shader, bool texture
                               (textured ? "#define TEXTURED\n" : "") + "#define FOG " +
                               std::to_string(fogMode & 3) + "\n";
   SurfaceProgram& p = surfaces_[key];
-  // The fog code goes where the fog is worked out.
-  const bool fogInFragment = shader == SurfaceShader::Water;
   p.id = Build(kSurfaceVertex, kSurfaceFragment, defines, names[static_cast<int>(shader)],
                [&](unsigned type) {
-                 const bool here = (type == GL_FRAGMENT_SHADER) == fogInFragment;
-                 return std::string(fogMode > 0 && here ? kFog : "");
+                 return std::string(fogMode > 0 && type == GL_VERTEX_SHADER ? kFog : "");
                });
   if (!p.id) return p;
   auto at = [&](const char* n) { return glGetUniformLocation(p.id, n); };
