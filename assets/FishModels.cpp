@@ -105,7 +105,7 @@ std::unique_ptr<Mesh> MakeFishMesh(int kind) {
   const float L = plan.length;
   const BodyShape body = FishBody(kind);
   MeshBuilder mb;
-  body.Loft(mb, 20, 16);
+  body.Loft(mb, 16, 12);
 
   // Tail fin: a vertical blade from the tail stock to the back end (z = −L/2). Span runs from
   // the lower tip (s = 0) to the upper one; lobes sweep back, the middle is cut by the fork.

@@ -48,7 +48,7 @@ std::unique_ptr<Mesh> MakeCoinMesh() {
       {0.55f, 0.075f},  {0.55f, 0.075f},  {0.6f, 0.04f},    {0.6f, 0.04f},
       {0.6f, -0.04f},   {0.6f, -0.04f},   {0.55f, -0.075f}, {0.55f, -0.075f},
       {0.47f, -0.075f}, {0.43f, -0.045f}, {0.43f, -0.045f}, {0, -0.045f}};
-  disc.Lathe(profile, 40, [](float, float y) { return std::fabs(y) < 0.05f ? kGoldDeep : kGold; });
+  disc.Lathe(profile, 24, [](float, float y) { return std::fabs(y) < 0.05f ? kGoldDeep : kGold; });
   MeshBuilder mb;
   mb.Append(disc, Basis({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}));
   for (float facing : {1.0f, -1.0f})

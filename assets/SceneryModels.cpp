@@ -48,7 +48,7 @@ void Branch(MeshBuilder& mb, Random& rng, Vector3 from, Vector3 dir, float lengt
             int depth, Color base, Color tip, bool flat) {
   std::vector<Vector3> path;
   std::vector<float> radii;
-  const int steps = flat ? 2 : 3;
+  const int steps = 2;
   Vector3 p = from, d = dir.normalized();
   for (int i = 0; i <= steps; ++i) {
     path.push_back(p);
@@ -59,10 +59,10 @@ void Branch(MeshBuilder& mb, Random& rng, Vector3 from, Vector3 dir, float lengt
   }
   float f = 1 - static_cast<float>(depth) / 4;
   Color from01 = MixColor(base, tip, f * 0.6f), to01 = depth == 0 ? tip : MixColor(base, tip, f);
-  mb.Tube(path, radii, flat ? 3 : 5, from01, to01);
+  mb.Tube(path, radii, flat ? 3 : 4, from01, to01);
   if (depth == 0) {
     // A rounded tip.
-    if (!flat) mb.Ellipsoid(path.back(), Vector3::one() * radii.back() * 1.15f, 6, tip);
+    if (!flat) mb.Ellipsoid(path.back(), Vector3::one() * radii.back() * 1.15f, 4, tip);
     return;
   }
   const int children = flat ? 2 : 2 + (depth == 1 ? 1 : 0);
