@@ -49,7 +49,8 @@ out vec4 vShade;  // vertex colour x light, alpha
 out vec2 vUv;
 #endif
 #ifdef WATER
-out vec2 vRipple;
+uniform float uTime;
+out vec3 vRipple;  // the phases of the three ripple waves: linear in position, so exact per vertex
 #endif
 #if FOG > 0
 out vec4 vFog;
@@ -71,7 +72,8 @@ void main() {
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
 #ifdef WATER
-  vRipple = world.xz * 0.12;
+  vec2 p = world.xz * 0.12;
+  vRipple = vec3(p.x * 3.1 + uTime * 1.3, p.y * 2.7 - uTime * 1.1, (p.x + p.y) * 5.3 + uTime * 2.1);
 #endif
 #if FOG > 0
   vFog = FogAt(world.xyz);
@@ -87,8 +89,12 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
 #ifdef WATER
-in vec2 vRipple;
-uniform float uTime;
+in vec3 vRipple;
+// A sine-like wave of period 2 pi from two parabolas: a fraction of the cost of sin() per pixel.
+vec3 Wave(vec3 x) {
+  vec3 s = fract(x * 0.15915494) * 2.0 - 1.0;
+  return 4.0 * s * (1.0 - abs(s));
+}
 #endif
 #if FOG > 0
 in vec4 vFog;
@@ -103,9 +109,8 @@ void main() {
   vec3 rgb = albedo.rgb;
 #ifdef WATER
   // The surface from below: slow crossing ripples and the bright bands they focus.
-  vec2 p = vRipple;
-  float r = sin(p.x * 3.1 + uTime * 1.3) * sin(p.y * 2.7 - uTime * 1.1) +
-            0.5 * sin((p.x + p.y) * 5.3 + uTime * 2.1);
+  vec3 w = Wave(vRipple);
+  float r = w.x * w.y + 0.5 * w.z;
   float bands = 0.5 + r / 3.0;
   rgb *= 0.75 + 0.6 * bands * bands * bands;
 #endif
