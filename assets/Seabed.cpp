@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/ColorMix.h"
 #include "assets/MeshBuilder.h"
@@ -37,6 +39,64 @@ std::unique_ptr<Mesh> Tile(const Mesh& floor, int i0, int j0, int n, const std::
       for (size_t k = cell; k < cell + 6; ++k) {
         const int v = all[k], vi = v % row - i0, vj = v / row - j0;
         indices.push_back(vj * (n + 1) + vi);
+      }
+    }
+  tile->SetTriangles(std::move(indices));
+  tile->RecalculateBounds();
+  return tile;
+}
+
+// The same cells drawn coarser: every second grid point inside, every one along the border, so
+// that the edges are exactly those of the full tile beside it and no crack opens between them.
+// Each 2 × 2 block of cells becomes a fan from a corner off the border over the points its
+// outline keeps.
+std::unique_ptr<Mesh> CoarseTile(const Mesh& floor, int i0, int j0, int n,
+                                 const std::string& name) {
+  auto tile = std::make_unique<Mesh>(name);
+  const int row = kCells + 1;
+  std::vector<int> index(static_cast<size_t>((n + 1) * (n + 1)), -1);
+  auto at = [&](int i, int j) {
+    int& k = index[static_cast<size_t>(j * (n + 1) + i)];
+    if (k < 0) {
+      const int v = (j0 + j) * row + i0 + i;
+      k = tile->vertexCount();
+      tile->vertices.push_back(floor.vertices[v]);
+      tile->normals.push_back(floor.normals[v]);
+      tile->uv.push_back(floor.uv[v]);
+      tile->colors.push_back(floor.colors[v]);
+    }
+    return k;
+  };
+  auto onBorder = [n](int i, int j) { return i == 0 || j == 0 || i == n || j == n; };
+  // The floor's own winding, so the coarse triangles face up the same way.
+  const std::vector<int> all = floor.triangles();
+  auto turn = [&](int a, int b, int c) {
+    const Vector3 p = floor.vertices[a], q = floor.vertices[b], r = floor.vertices[c];
+    return (q.x - p.x) * (r.z - p.z) - (q.z - p.z) * (r.x - p.x);
+  };
+  const bool clockwiseFromAbove = turn(all[0], all[1], all[2]) < 0;
+  std::vector<int> indices;
+  // Around a block counter-clockwise (seen from above, x right and z up): corners and mid-points.
+  const int outline[8][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+  for (int bj = 0; bj < n; bj += 2)
+    for (int bi = 0; bi < n; bi += 2) {
+      std::vector<std::pair<int, int>> points;
+      for (const auto& o : outline) {
+        const int i = bi + o[0], j = bj + o[1];
+        const bool corner = o[0] != 1 && o[1] != 1;
+        if (corner || onBorder(i, j)) points.emplace_back(i, j);
+      }
+      size_t apex = 0;
+      while (onBorder(points[apex].first, points[apex].second) && apex + 1 < points.size()) ++apex;
+      const size_t m = points.size();
+      for (size_t k = 1; k + 1 < m; ++k) {
+        const auto& b = points[(apex + k) % m];
+        const auto& c = points[(apex + k + 1) % m];
+        int ia = at(points[apex].first, points[apex].second), ib = at(b.first, b.second),
+            ic = at(c.first, c.second);
+        // The outline runs counter-clockwise; the floor may wind the other way.
+        if (clockwiseFromAbove) std::swap(ib, ic);
+        indices.insert(indices.end(), {ia, ib, ic});
       }
     }
   tile->SetTriangles(std::move(indices));
@@ -88,6 +148,8 @@ Seabed MakeSeabed(World& world, uint32_t seed, float size) {
       Mesh* tile = world.resources.Get<Mesh>(name + "/tile" + std::to_string(t));
       if (!tile) break;
       seabed.tiles.push_back(tile);
+      seabed.coarseTiles.push_back(
+          world.resources.Get<Mesh>(name + "/tile" + std::to_string(t) + "/coarse"));
     }
     return seabed;
   }
@@ -121,6 +183,8 @@ Seabed MakeSeabed(World& world, uint32_t seed, float size) {
       const std::string tile = name + "/tile" + std::to_string(seabed.tiles.size());
       seabed.tiles.push_back(
           world.resources.Add<Mesh>(tile, Tile(*seabed.mesh, i, j, kTileCells, "SeabedTile")));
+      seabed.coarseTiles.push_back(world.resources.Add<Mesh>(
+          tile + "/coarse", CoarseTile(*seabed.mesh, i, j, kTileCells, "SeabedTileCoarse")));
     }
   return seabed;
 }

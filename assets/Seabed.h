@@ -19,6 +19,9 @@ struct Seabed {
   // that what is out of view is skipped and the near floor can be drawn finer than the far one.
   // They share the grid points, normals and colours of `mesh`, so no seam shows between them.
   std::vector<Mesh*> tiles;
+  // Each tile drawn coarser for the far floor: every second grid point inside, every one along
+  // its border, so that it meets a full tile beside it without a crack. About half the triangles.
+  std::vector<Mesh*> coarseTiles;
   // Height of the drawn floor at world x, z (on its triangles, so it matches the mesh between
   // grid points too); points outside the square take the height of its nearest edge.
   float HeightAt(float x, float z) const;

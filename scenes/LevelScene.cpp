@@ -187,11 +187,13 @@ Ocean BuildOcean(World& w, const GameAssets& a, const Look& look) {
   ocean.seabedDetail = floor->AddComponent<SeabedDetail>();
   ocean.seabedDetail->nearMaterial = look.sand;
   ocean.seabedDetail->farMaterial = look.farSand;
-  for (Mesh* tile : ocean.seabed.tiles) {
+  for (size_t i = 0; i < ocean.seabed.tiles.size(); ++i) {
+    Mesh* tile = ocean.seabed.tiles[i];
     GameObject* o = MeshObject(w, "SeabedTile", &floor->transform(), tile, look.sand);
-    ocean.seabedDetail->tiles.push_back({o->GetComponent<MeshRenderer>(),
-                                         tile->bounds.center + Vector3{0, kSeabedY, 0},
-                                         tile->bounds.extents});
+    ocean.seabedDetail->tiles.push_back(
+        {o->GetComponent<MeshFilter>(), o->GetComponent<MeshRenderer>(), tile,
+         ocean.seabed.coarseTiles[i], tile->bounds.center + Vector3{0, kSeabedY, 0},
+         tile->bounds.extents});
   }
   MeshObject(w, "WaterSurface", nullptr, a.waterSurface, look.water, {0, 0.5f, 0});
 

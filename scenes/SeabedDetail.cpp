@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
 void SeabedDetail::LateUpdate() {
@@ -14,6 +15,8 @@ void SeabedDetail::LateUpdate() {
     const Vector3 d{std::max(0.0f, std::fabs(eye.x - t.center.x) - t.extents.x),
                     std::max(0.0f, std::fabs(eye.y - t.center.y) - t.extents.y),
                     std::max(0.0f, std::fabs(eye.z - t.center.z) - t.extents.z)};
-    t.renderer->material = d.magnitude() < detailDistance ? nearMaterial : farMaterial;
+    const bool near = d.magnitude() < detailDistance;
+    t.renderer->material = near ? nearMaterial : farMaterial;
+    t.filter->mesh = near ? t.fullMesh : t.coarseMesh;
   }
 }

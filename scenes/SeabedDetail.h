@@ -1,7 +1,7 @@
-// Draws the sea floor's tiles near the viewer with the sand texture and the far ones with a plain
-// material of the texture's average colour. Far off, the sand's grain is lost in the fog and in
-// the shrunken texture anyway, and sampling it there would cost a software rasteriser about a
-// fifth of its frame. Scene wiring for the level's seabed.
+// Draws the sea floor's tiles near the viewer in full, with the sand texture, and the far ones
+// coarser, with a plain material of the texture's average colour. Far off, the sand's grain and
+// ripples are lost in the fog and in the shrunken texture anyway, and drawing them there would
+// cost a software rasteriser about half of its frame. Scene wiring for the level's seabed.
 #pragma once
 
 #include <vector>
@@ -10,14 +10,19 @@
 #include "platform/math/Vector3.h"
 
 class Material;
+class Mesh;
+class MeshFilter;
 class MeshRenderer;
 class Transform;
 
 class SeabedDetail : public Component {
  public:
   struct Tile {
-    MeshRenderer* renderer;  // the tile's renderer; not owned
-    Vector3 center;          // its box in world space
+    MeshFilter* filter;  // the tile's mesh and renderer; not owned
+    MeshRenderer* renderer;
+    Mesh* fullMesh;  // drawn near, and the coarser copy drawn far; not owned
+    Mesh* coarseMesh;
+    Vector3 center;  // its box in world space
     Vector3 extents;
   };
   std::vector<Tile> tiles;

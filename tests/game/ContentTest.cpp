@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -291,6 +292,49 @@ TEST_F(ContentTest, SeabedTilesAreTheFloorCut) {
   }
   EXPECT_TRUE(floor == tiles);
   EXPECT_EQ(MakeSeabed(*world_, 5).tiles, bed.tiles);
+  EXPECT_EQ(MakeSeabed(*world_, 5).coarseTiles, bed.coarseTiles);
+}
+
+// A coarse tile covers its square exactly once, faces up like the floor, keeps every grid point
+// of its border (so a full tile beside it meets it without a crack) and has far fewer triangles.
+TEST_F(ContentTest, CoarseSeabedTilesCoverTheirSquareAndKeepTheirBorder) {
+  const Seabed bed = MakeSeabed(*world_, 5);
+  ASSERT_EQ(bed.coarseTiles.size(), bed.tiles.size());
+  auto area = [](Vector3 a, Vector3 b, Vector3 c) {
+    return (b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x);  // signed, seen from above
+  };
+  // Border edges: those used by one triangle only, as unordered pairs of grid points.
+  auto border = [](const Mesh& m) {
+    std::map<std::pair<std::pair<float, float>, std::pair<float, float>>, int> uses;
+    const std::vector<int> t = m.triangles();
+    for (size_t k = 0; k < t.size(); ++k) {
+      Vector3 a = m.vertices[t[k]], b = m.vertices[t[k % 3 == 2 ? k - 2 : k + 1]];
+      auto p = std::make_pair(a.x, a.z), q = std::make_pair(b.x, b.z);
+      ++uses[std::minmax(p, q)];
+    }
+    std::set<std::pair<std::pair<float, float>, std::pair<float, float>>> once;
+    for (const auto& [edge, n] : uses)
+      if (n == 1) once.insert(edge);
+    return once;
+  };
+  for (size_t i = 0; i < bed.tiles.size(); i += 9) {
+    const Mesh &full = *bed.tiles[i], &coarse = *bed.coarseTiles[i];
+    ASSERT_TRUE(coarse.IsValid());
+    const std::vector<int> ft = full.triangles(), ct = coarse.triangles();
+    EXPECT_LT(ct.size() * 2, ft.size() + 20 * 3);  // about half or fewer
+    const float sign =
+        area(full.vertices[ft[0]], full.vertices[ft[1]], full.vertices[ft[2]]) > 0 ? 1.0f : -1.0f;
+    float covered = 0;
+    for (size_t k = 0; k < ct.size(); k += 3) {
+      const float a =
+          area(coarse.vertices[ct[k]], coarse.vertices[ct[k + 1]], coarse.vertices[ct[k + 2]]);
+      EXPECT_GT(a * sign, 0) << "tile " << i << " triangle " << k / 3;
+      covered += std::fabs(a) / 2;
+    }
+    const Vector3 size = full.bounds.size();
+    EXPECT_NEAR(covered, size.x * size.z, 1e-2f) << "tile " << i;
+    EXPECT_TRUE(border(coarse) == border(full)) << "tile " << i;
+  }
 }
 
 }  // namespace

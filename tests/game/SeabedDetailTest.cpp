@@ -4,12 +4,15 @@
 
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace {
 
 // Tiles within the detail distance of the viewer's eye (to the nearest point of their box) wear
-// the textured sand, the others the plain one, and they change over as the viewer swims.
+// the textured sand and the full mesh, the others the plain sand and the coarse mesh, and they
+// change over as the viewer swims.
 TEST(SeabedDetailTest, NearTilesAreDetailedAndFarOnesPlainAsTheViewerMoves) {
   World world;
   world.log.echo = false;
@@ -21,17 +24,24 @@ TEST(SeabedDetailTest, NearTilesAreDetailedAndFarOnesPlainAsTheViewerMoves) {
   detail->nearMaterial = &nearSand;
   detail->farMaterial = &farSand;
   detail->detailDistance = 50;
+  Mesh full("Full"), coarse("Coarse");
   MeshRenderer* tiles[3];
+  MeshFilter* filters[3];
   const float xs[3] = {0, 60, 200};  // boxes 25 wide: nearest points 0, 47.5, 187.5 units off
   for (int i = 0; i < 3; ++i) {
-    tiles[i] = world.CreateObject("Tile", &floor->transform())->AddComponent<MeshRenderer>();
-    detail->tiles.push_back({tiles[i], {xs[i], -20, 0}, {12.5f, 3, 12.5f}});
+    GameObject* tile = world.CreateObject("Tile", &floor->transform());
+    filters[i] = tile->AddComponent<MeshFilter>();
+    tiles[i] = tile->AddComponent<MeshRenderer>();
+    detail->tiles.push_back(
+        {filters[i], tiles[i], &full, &coarse, {xs[i], -20, 0}, {12.5f, 3, 12.5f}});
   }
   viewer->transform().localPosition = {0, -10, 0};
   world.Frame(1.0 / 60.0);
   EXPECT_EQ(tiles[0]->material, &nearSand);  // the viewer is over it
   EXPECT_EQ(tiles[1]->material, &nearSand);
   EXPECT_EQ(tiles[2]->material, &farSand);
+  EXPECT_EQ(filters[1]->mesh, &full);
+  EXPECT_EQ(filters[2]->mesh, &coarse);
 
   viewer->transform().localPosition = {190, 40, 0};  // high over the far tile
   world.Frame(1.0 / 60.0);
@@ -41,6 +51,8 @@ TEST(SeabedDetailTest, NearTilesAreDetailedAndFarOnesPlainAsTheViewerMoves) {
   viewer->transform().localPosition = {190, 20, 0};
   world.Frame(1.0 / 60.0);
   EXPECT_EQ(tiles[2]->material, &nearSand);
+  EXPECT_EQ(filters[2]->mesh, &full);
+  EXPECT_EQ(filters[0]->mesh, &coarse);
 }
 
 }  // namespace
