@@ -1,7 +1,8 @@
 // Levels 1, 8 and 10 measured as a player meets them: how long the scene takes to load, the
 // update-only milliseconds per frame headless, frames per second drawn at 1280 x 720 (SDL's
 // offscreen driver on llvmpipe with LP_NUM_THREADS=2), the process's peak resident memory, and
-// how long the automation bot takes to win each level against its time limit.
+// how long the automation bot takes to win each level against its time limit. Drawing is
+// measured in play: the bot plays the level in the window, frames counted from the tap on OK.
 // "load ms" is the median of later loads; "first ms" the first load after the boot scene (it also
 // builds the prey's navigation surface, which later loads take from the cache).
 // Goals: <= 100 ms load, <= 1 ms update, >= 60 fps, <= 200 MB, a win within 60 % of the limit.
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,18 +87,22 @@ double UpdateMs(World& world) {
   return Median(frames);
 }
 
-// Plays the level's automation script and returns the game seconds from the tap on OK to the
-// level-complete dialog (negative when the level was not won).
-double BotSeconds(World& world, GameContent& content, const std::string& scriptName) {
-  std::ifstream in(std::string(WHALE_SCRIPTS_DIR) + "/" + scriptName);
+// One of the automation scripts the tests run, parsed.
+std::optional<Script> ReadScript(const std::string& name) {
+  std::ifstream in(std::string(WHALE_SCRIPTS_DIR) + "/" + name);
   std::stringstream text;
   text << in.rdbuf();
   std::string error;
-  auto script = Script::Parse(text.str(), scriptName, error);
-  if (!script) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return -1;
-  }
+  auto script = Script::Parse(text.str(), name, error);
+  if (!script) std::fprintf(stderr, "%s\n", error.c_str());
+  return script;
+}
+
+// Plays the level's automation script and returns the game seconds from the tap on OK to the
+// level-complete dialog (negative when the level was not won).
+double BotSeconds(World& world, GameContent& content, const std::string& scriptName) {
+  auto script = ReadScript(scriptName);
+  if (!script) return -1;
   SeekBot bot(world);
   ScriptRunner runner(world, content, MakeScriptHooks(world, bot), std::move(*script));
   double okAt = -1;
@@ -108,7 +114,11 @@ double BotSeconds(World& world, GameContent& content, const std::string& scriptN
   return -1;
 }
 
-double DrawnFps(GameContent& content, int level, int& drawCalls, double& renderMs) {
+// Frames per second drawn while the bot plays the level through its script: the whale swims,
+// the camera follows and the fish flee, as a player sees it once the objective dialog and the
+// opening sheet are gone. Also the draw calls and the renderer's own CPU time (medians).
+double DrawnFps(GameContent& content, int level, const std::string& scriptName, int& drawCalls,
+                double& renderMs) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("LP_NUM_THREADS", "2", 1);
   std::string error;
@@ -119,26 +129,30 @@ double DrawnFps(GameContent& content, int level, int& drawCalls, double& renderM
     std::fprintf(stderr, "no window: %s\n", error.c_str());
     return 0;
   }
+  auto script = ReadScript(scriptName);
+  if (!script) return 0;
   auto world = MakeWorld(content);
   auto& renderer = world->Install(std::make_unique<Renderer>(*world, *window));
   Constansts::Reset();
   Constansts::levelNum = level;
-  world->LoadSceneNow("Level");
-  // Measured in play, as a player sees the level once the objective dialog is closed.
-  if (GameObject* dialog = world->Find("ObjectiveDialog")) dialog->SetActive(false);
-  for (int i = 0; i < 30; ++i) world->Frame(1.0 / 60.0);
-  std::vector<double> frames, cpu;
-  for (int i = 0; i < 120; ++i) {
+  SeekBot bot(*world);
+  ScriptRunner runner(*world, content, MakeScriptHooks(*world, bot), std::move(*script));
+  std::vector<double> frames, cpu, calls;
+  while (frames.size() < 600 && runner.Tick()) {
+    const bool inPlay = world->Find("Whale") && !world->Find("ObjectiveDialog") &&
+                        !world->Find("Sheet") && !world->Find("LevelCompleteDialog");
     auto t = Clock::now();
     world->Frame(1.0 / 60.0);
     window->Swap();
+    if (!inPlay) continue;
     frames.push_back(Ms(Clock::now() - t));
     cpu.push_back(renderer.cpuMilliseconds());
+    calls.push_back(renderer.drawCalls());
   }
-  drawCalls = renderer.drawCalls();
+  drawCalls = static_cast<int>(Median(calls));
   renderMs = Median(cpu);
   world.reset();
-  return 1000.0 / Median(frames);
+  return frames.empty() ? 0 : 1000.0 / Median(frames);
 }
 
 }  // namespace
@@ -163,7 +177,7 @@ int main() {
     world.reset();
     int calls = 0;
     double renderMs = 0;
-    double fps = DrawnFps(*content, c.level, calls, renderMs);
+    double fps = DrawnFps(*content, c.level, c.script, calls, renderMs);
     float limit = table.GetLevelTime(c.level - 1);
     char botText[32];
     std::snprintf(botText, sizeof botText, "%.0f/%.0f", bot, limit);
