@@ -18,6 +18,14 @@ namespace {
 constexpr int kCells = 96;
 constexpr int kTileCells = 12;  // 8 × 8 tiles
 
+// Appends vertex v of `from`, with its normal, uv and colour, to `to`.
+void CopyVertex(const Mesh& from, int v, Mesh& to) {
+  to.vertices.push_back(from.vertices[v]);
+  to.normals.push_back(from.normals[v]);
+  to.uv.push_back(from.uv[v]);
+  to.colors.push_back(from.colors[v]);
+}
+
 // Cells [i0, i0 + n) × [j0, j0 + n) of the floor's grid as a mesh of their own.
 std::unique_ptr<Mesh> Tile(const Mesh& floor, int i0, int j0, int n, const std::string& name) {
   auto tile = std::make_unique<Mesh>(name);
@@ -25,10 +33,7 @@ std::unique_ptr<Mesh> Tile(const Mesh& floor, int i0, int j0, int n, const std::
   for (int j = j0; j <= j0 + n; ++j)
     for (int i = i0; i <= i0 + n; ++i) {
       const int v = j * row + i;
-      tile->vertices.push_back(floor.vertices[v]);
-      tile->normals.push_back(floor.normals[v]);
-      tile->uv.push_back(floor.uv[v]);
-      tile->colors.push_back(floor.colors[v]);
+      CopyVertex(floor, v, *tile);
     }
   // The same triangles as the floor's cells, so the tile matches the floor where they meet.
   const std::vector<int> all = floor.triangles();
@@ -60,10 +65,7 @@ std::unique_ptr<Mesh> CoarseTile(const Mesh& floor, int i0, int j0, int n,
     if (k < 0) {
       const int v = (j0 + j) * row + i0 + i;
       k = tile->vertexCount();
-      tile->vertices.push_back(floor.vertices[v]);
-      tile->normals.push_back(floor.normals[v]);
-      tile->uv.push_back(floor.uv[v]);
-      tile->colors.push_back(floor.colors[v]);
+      CopyVertex(floor, v, *tile);
     }
     return k;
   };
