@@ -1,0 +1,37 @@
+#include "platform/core/Event.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace event_detail {
+
+void CallMethod(Component* target, const ObjectRef& object, const std::string& method,
+                const MessageArg& arg) {
+  if (target && object.get()) target->Call(method, arg);
+}
+
+void SetActive(const ObjectRef& object, bool value) {
+  if (GameObject* o = object.get()) o->SetActive(value);
+}
+
+bool SameArgument(const MessageArg& bound, const MessageArg& wanted) {
+  if (std::holds_alternative<std::monostate>(wanted)) return true;
+  auto number = [](const MessageArg& a, double& out) {
+    if (auto* i = std::get_if<int>(&a)) return out = *i, true;
+    if (auto* f = std::get_if<float>(&a)) return out = *f, true;
+    return false;
+  };
+  double x, y;
+  if (number(bound, x) && number(wanted, y))
+    return std::fabs(x - y) <= 1e-6 * std::max({1.0, std::fabs(x), std::fabs(y)});
+  return bound == wanted;
+}
+
+ObjectRef RefTo(Component* component) {
+  return component ? ObjectRef(&component->gameObject()) : ObjectRef();
+}
+
+}  // namespace event_detail

@@ -1,0 +1,160 @@
+// The engine's one event type: button clicks and presses, typing finished, a scene loaded, an ad
+// network's callbacks. An event is a member of the class that raises it, and only that class
+// (the first template argument) can raise it; anyone may listen:
+//
+//   class Button : public Component {
+//    public:
+//     Event<UiSystem> onClick;  // raised by the pointer system, no arguments
+//   };
+//   Event<World, const std::string&> sceneLoaded;  // raised by the world with the scene's name
+//
+// A listener is one of
+// - a callback, kept until it is removed;
+// - a callback tied to a scene object: removed automatically once that object is destroyed, so
+//   a listener never reaches a component that is gone;
+// - a named method of a component ("PlayClicked", "LevelClicked" with the argument 3), called
+//   through the component's method table, tied to the component's object; the event's own
+//   arguments are not passed, the bound argument is;
+// - activating or deactivating an object ("SetActive"), tied to that object.
+// Every listener has a name (the method's, "SetActive", or the callback's label), so that
+// automation and dumps can find "the button bound to LevelClicked(3)".
+//
+// Raising runs the listeners in the order they were added. Listeners added or removed while the
+// event is being raised take effect from its next raise; one removed during the raise that has
+// not been reached yet is skipped.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/MethodTable.h"
+#include "platform/core/ObjectRef.h"
+
+class Component;
+class GameObject;
+
+namespace event_detail {
+// Calls `method` with `arg` on `target` if its object still exists.
+void CallMethod(Component* target, const ObjectRef& object, const std::string& method,
+                const MessageArg& arg);
+void SetActive(const ObjectRef& object, bool value);
+// Whether a bound argument matches a wanted one: an empty `wanted` matches any, numbers compare
+// by value (3 and 3.0 are equal).
+bool SameArgument(const MessageArg& bound, const MessageArg& wanted);
+ObjectRef RefTo(Component* component);
+}  // namespace event_detail
+
+template <class Owner, class... Args>
+class Event {
+ public:
+  using Callback = std::function<void(Args...)>;
+  // Identifies one listener for RemoveListener; ids are never reused within an event.
+  using ListenerId = int;
+
+  ListenerId AddListener(Callback callback, std::string label = "callback") {
+    return Add({std::move(label), {}, {}, false, nullptr, std::move(callback), Kind::Callback});
+  }
+  // Removed once `object` is destroyed (a null object: kept like a plain callback).
+  ListenerId AddListener(GameObject* object, Callback callback, std::string label = "callback") {
+    return Add({std::move(label),
+                {},
+                ObjectRef(object),
+                object != nullptr,
+                nullptr,
+                std::move(callback),
+                Kind::Callback});
+  }
+  // The named method of `target`, which must be attached to an object.
+  ListenerId AddListener(Component* target, const std::string& method, MessageArg arg = {}) {
+    return Add(
+        {method, std::move(arg), event_detail::RefTo(target), true, target, {}, Kind::Method});
+  }
+  // target->SetActive(value), listed as "SetActive" with the bool as its argument.
+  ListenerId AddSetActive(GameObject* target, bool value) {
+    return Add({"SetActive", value, ObjectRef(target), true, nullptr, {}, Kind::SetActive});
+  }
+  void RemoveListener(ListenerId id) {
+    for (Listener& l : listeners_)
+      if (l.id == id) l.removed = true;
+    Compact();
+  }
+  void RemoveAllListeners() {
+    for (Listener& l : listeners_) l.removed = true;
+    Compact();
+  }
+
+  // Whether a live listener is bound to `method` (see event_detail::SameArgument for `arg`).
+  bool HasMethod(const std::string& method, const MessageArg& arg = {}) const {
+    for (const Listener& l : listeners_)
+      if (Live(l) && l.name == method && event_detail::SameArgument(l.arg, arg)) return true;
+    return false;
+  }
+  // The names of the live listeners, in order, with their bound arguments.
+  std::vector<std::pair<std::string, MessageArg>> listenerNames() const {
+    std::vector<std::pair<std::string, MessageArg>> out;
+    for (const Listener& l : listeners_)
+      if (Live(l)) out.emplace_back(l.name, l.arg);
+    return out;
+  }
+  // Live listeners.
+  size_t size() const {
+    size_t n = 0;
+    for (const Listener& l : listeners_) n += Live(l) ? 1 : 0;
+    return n;
+  }
+
+ private:
+  friend Owner;
+  enum class Kind { Callback, Method, SetActive };
+  struct Listener {
+    std::string name;
+    MessageArg arg;
+    ObjectRef object;  // the object whose destruction removes the listener
+    bool tied = false;
+    Component* target = nullptr;
+    Callback callback;
+    Kind kind = Kind::Callback;
+    ListenerId id = 0;
+    bool removed = false;
+  };
+
+  ListenerId Add(Listener l) {
+    l.id = nextId_++;
+    listeners_.push_back(std::move(l));
+    return listeners_.back().id;
+  }
+  static bool Live(const Listener& l) { return !l.removed && (!l.tied || l.object.get()); }
+  void Compact() {
+    if (raising_ > 0) return;  // the raise in progress sweeps when it is done
+    std::erase_if(listeners_, [](const Listener& l) { return !Live(l); });
+  }
+
+  void Raise(Args... args) {
+    // The listeners as they were: a listener may add or remove others, or destroy objects.
+    const size_t count = listeners_.size();
+    ++raising_;
+    for (size_t i = 0; i < count; ++i) {
+      if (!Live(listeners_[i])) continue;
+      Listener l = listeners_[i];  // a copy: the list may grow (and move) during the call
+      switch (l.kind) {
+        case Kind::Callback:
+          l.callback(args...);
+          break;
+        case Kind::Method:
+          event_detail::CallMethod(l.target, l.object, l.name, l.arg);
+          break;
+        case Kind::SetActive:
+          event_detail::SetActive(l.object, std::get<bool>(l.arg));
+          break;
+      }
+    }
+    --raising_;
+    Compact();
+  }
+
+  std::vector<Listener> listeners_;
+  ListenerId nextId_ = 1;
+  int raising_ = 0;
+};

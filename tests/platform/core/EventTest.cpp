@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/World.h"
+
+namespace {
+
+// The owner of the events under test: only it may raise them.
+struct Raiser {
+  Event<Raiser> click;
+  Event<Raiser, const std::string&, int> reward;
+  void Click() { click.Raise(); }
+  void Reward(const std::string& type, int amount) { reward.Raise(type, amount); }
+};
+
+struct Recorder : Component {
+  std::vector<std::string>* calls = nullptr;
+  void Say(const std::string& what) { calls->push_back("Say " + what); }
+  void Count(int n) { calls->push_back("Count " + std::to_string(n)); }
+  const MethodTable& Methods() const override {
+    static const MethodTable table{Method("Say", &Recorder::Say),
+                                   Method("Count", &Recorder::Count)};
+    return table;
+  }
+};
+
+struct Events : ::testing::Test {
+  World world;
+  Raiser raiser;
+  std::vector<std::string> calls;
+  GameObject* object = nullptr;
+  Recorder* recorder = nullptr;
+  Events() {
+    world.log.echo = false;
+    world.Build([&] {
+      object = world.CreateObject("Listener");
+      recorder = object->AddComponent<Recorder>();
+      recorder->calls = &calls;
+    });
+  }
+  void EndFrame() { world.Frame(1.0 / 60.0); }
+};
+
+TEST_F(Events, ListenersRunInOrderWithTheEventsArgumentsOrTheirOwnBoundOne) {
+  raiser.reward.AddListener([&](const std::string& type, int amount) {
+    calls.push_back(type + " " + std::to_string(amount));
+  });
+  raiser.reward.AddListener(recorder, "Count", 7);
+  raiser.reward.AddListener(recorder, "Say", std::string("thanks"));
+  raiser.Reward("coins", 100);
+  EXPECT_EQ(calls, (std::vector<std::string>{"coins 100", "Count 7", "Say thanks"}));
+  EXPECT_TRUE(raiser.reward.HasMethod("Count", 7.0f));
+  EXPECT_FALSE(raiser.reward.HasMethod("Count", 8));
+  EXPECT_TRUE(raiser.reward.HasMethod("Say"));
+}
+
+TEST_F(Events, ListenersTiedToAnObjectGoWhenItIsDestroyed) {
+  GameObject* target = nullptr;
+  world.Build([&] { target = world.CreateObject("Panel"); });
+  raiser.click.AddListener(object, [&] { calls.push_back("tied"); });
+  raiser.click.AddListener(recorder, "Count", 1);
+  raiser.click.AddSetActive(target, false);
+  raiser.click.AddListener([&] { calls.push_back("free"); });
+  raiser.Click();
+  EXPECT_FALSE(target->activeSelf());
+  EXPECT_EQ(calls, (std::vector<std::string>{"tied", "Count 1", "free"}));
+
+  world.Destroy(object);
+  world.Destroy(target);
+  EndFrame();
+  calls.clear();
+  raiser.Click();
+  EXPECT_EQ(calls, (std::vector<std::string>{"free"}));
+  EXPECT_EQ(raiser.click.size(), 1u);
+  EXPECT_FALSE(raiser.click.HasMethod("Count"));
+  EXPECT_FALSE(raiser.click.HasMethod("SetActive"));
+}
+
+TEST_F(Events, ChangesDuringARaiseTakeEffectFromTheNextOneButRemovalsAreSkippedAtOnce) {
+  Event<Raiser>::ListenerId second = 0;
+  raiser.click.AddListener([&] {
+    calls.push_back("first");
+    raiser.click.RemoveListener(second);
+    raiser.click.AddListener([&] { calls.push_back("added"); });
+  });
+  second = raiser.click.AddListener([&] { calls.push_back("second"); });
+  raiser.Click();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+  calls.clear();
+  raiser.Click();  // the first listener removes nothing more and adds another copy
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+  EXPECT_EQ(raiser.click.size(), 3u);
+  raiser.click.RemoveAllListeners();
+  EXPECT_EQ(raiser.click.size(), 0u);
+}
+
+TEST_F(Events, AListenerMayDestroyItsOwnObjectWhileTheEventRuns) {
+  raiser.click.AddListener(object, [&] {
+    world.Destroy(object);
+    calls.push_back("destroying");
+  });
+  raiser.click.AddListener(recorder, "Count", 2);
+  raiser.Click();  // the object is only removed at the end of the frame
+  EXPECT_EQ(calls, (std::vector<std::string>{"destroying", "Count 2"}));
+  EndFrame();
+  EXPECT_EQ(raiser.click.size(), 0u);
+}
+
+}  // namespace
