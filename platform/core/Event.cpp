@@ -8,9 +8,8 @@
 
 namespace event_detail {
 
-void CallMethod(Component* target, const ObjectRef& object, const std::string& method,
-                const MessageArg& arg) {
-  if (target && object.get()) target->Call(method, arg);
+void CallMethod(Component* target, const std::string& method, const MessageArg& arg) {
+  target->Call(method, arg);
 }
 
 void SetActive(const ObjectRef& object, bool value) {

@@ -36,9 +36,8 @@ class Component;
 class GameObject;
 
 namespace event_detail {
-// Calls `method` with `arg` on `target` if its object still exists.
-void CallMethod(Component* target, const ObjectRef& object, const std::string& method,
-                const MessageArg& arg);
+// Calls `method` with `arg` on `target` (whose object the caller knows to exist).
+void CallMethod(Component* target, const std::string& method, const MessageArg& arg);
 void SetActive(const ObjectRef& object, bool value);
 // Whether a bound argument matches a wanted one: an empty `wanted` matches any, numbers compare
 // by value (3 and 3.0 are equal).
@@ -54,26 +53,22 @@ class Event {
   using ListenerId = int;
 
   ListenerId AddListener(Callback callback, std::string label = "callback") {
-    return Add({std::move(label), {}, {}, false, nullptr, std::move(callback), Kind::Callback});
+    return Add(std::move(label), {}, {}, false, std::move(callback));
   }
   // Removed once `object` is destroyed (a null object: kept like a plain callback).
   ListenerId AddListener(GameObject* object, Callback callback, std::string label = "callback") {
-    return Add({std::move(label),
-                {},
-                ObjectRef(object),
-                object != nullptr,
-                nullptr,
-                std::move(callback),
-                Kind::Callback});
+    return Add(std::move(label), {}, ObjectRef(object), object != nullptr, std::move(callback));
   }
   // The named method of `target`, which must be attached to an object.
   ListenerId AddListener(Component* target, const std::string& method, MessageArg arg = {}) {
-    return Add(
-        {method, std::move(arg), event_detail::RefTo(target), true, target, {}, Kind::Method});
+    return Add(method, arg, event_detail::RefTo(target), true,
+               [target, method, arg](Args...) { event_detail::CallMethod(target, method, arg); });
   }
   // target->SetActive(value), listed as "SetActive" with the bool as its argument.
   ListenerId AddSetActive(GameObject* target, bool value) {
-    return Add({"SetActive", value, ObjectRef(target), true, nullptr, {}, Kind::SetActive});
+    ObjectRef ref(target);
+    return Add("SetActive", value, ref, true,
+               [ref, value](Args...) { event_detail::SetActive(ref, value); });
   }
   void RemoveListener(ListenerId id) {
     for (Listener& l : listeners_)
@@ -107,23 +102,21 @@ class Event {
 
  private:
   friend Owner;
-  enum class Kind { Callback, Method, SetActive };
+  // Every kind of listener is a callback; the name and argument are what automation reads.
   struct Listener {
     std::string name;
     MessageArg arg;
     ObjectRef object;  // the object whose destruction removes the listener
     bool tied = false;
-    Component* target = nullptr;
-    Callback callback;
-    Kind kind = Kind::Callback;
+    Callback call;
     ListenerId id = 0;
     bool removed = false;
   };
 
-  ListenerId Add(Listener l) {
-    l.id = nextId_++;
-    listeners_.push_back(std::move(l));
-    return listeners_.back().id;
+  ListenerId Add(std::string name, MessageArg arg, ObjectRef object, bool tied, Callback call) {
+    listeners_.push_back(
+        {std::move(name), std::move(arg), object, tied, std::move(call), nextId_, false});
+    return nextId_++;
   }
   static bool Live(const Listener& l) { return !l.removed && (!l.tied || l.object.get()); }
   void Compact() {
@@ -137,18 +130,8 @@ class Event {
     ++raising_;
     for (size_t i = 0; i < count; ++i) {
       if (!Live(listeners_[i])) continue;
-      Listener l = listeners_[i];  // a copy: the list may grow (and move) during the call
-      switch (l.kind) {
-        case Kind::Callback:
-          l.callback(args...);
-          break;
-        case Kind::Method:
-          event_detail::CallMethod(l.target, l.object, l.name, l.arg);
-          break;
-        case Kind::SetActive:
-          event_detail::SetActive(l.object, std::get<bool>(l.arg));
-          break;
-      }
+      Callback call = listeners_[i].call;  // a copy: the list may grow (and move) during the call
+      call(args...);
     }
     --raising_;
     Compact();

@@ -1,5 +1,7 @@
 #include "platform/core/MethodTable.h"
 
+#include <charconv>
+
 namespace message_arg {
 
 int AsInt(const MessageArg& a) {
@@ -44,6 +46,46 @@ std::string AsString(const MessageArg& a) {
 }
 
 }  // namespace message_arg
+
+std::string DescribeHandler(const std::string& method, const MessageArg& arg) {
+  if (std::holds_alternative<std::monostate>(arg)) return method;
+  if (auto* s = std::get_if<std::string>(&arg)) return method + "(\"" + *s + "\")";
+  if (auto* b = std::get_if<bool>(&arg)) return method + (*b ? "(true)" : "(false)");
+  if (auto* i = std::get_if<int>(&arg)) return method + "(" + std::to_string(*i) + ")";
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, std::get<float>(arg));
+  return method + "(" + std::string(buf, r.ptr) + ")";
+}
+
+bool ParseHandler(const std::string& text, std::string& method, MessageArg& arg) {
+  size_t open = text.find('(');
+  std::string name = text.substr(0, open);
+  if (name.empty() || name.find_first_of(" \t\")") != std::string::npos) return false;
+  MessageArg value;
+  if (open != std::string::npos) {
+    if (text.back() != ')') return false;
+    std::string inner = text.substr(open + 1, text.size() - open - 2);
+    const char* first = inner.data();
+    const char* last = inner.data() + inner.size();
+    int i = 0;
+    float f = 0;
+    if (inner.empty()) {
+    } else if (inner.size() >= 2 && inner.front() == '"' && inner.back() == '"') {
+      value = inner.substr(1, inner.size() - 2);
+    } else if (inner == "true" || inner == "false") {
+      value = inner == "true";
+    } else if (auto ri = std::from_chars(first, last, i); ri.ec == std::errc() && ri.ptr == last) {
+      value = i;
+    } else if (auto rf = std::from_chars(first, last, f); rf.ec == std::errc() && rf.ptr == last) {
+      value = f;
+    } else {
+      return false;
+    }
+  }
+  method = name;
+  arg = value;
+  return true;
+}
 
 MethodTable::MethodTable(const MethodTable& base, std::initializer_list<Entry> entries)
     : entries_(entries) {

@@ -28,6 +28,13 @@ bool AsBool(const MessageArg& a);
 std::string AsString(const MessageArg& a);
 }  // namespace message_arg
 
+// "LevelClicked(3)", "Say(\"hi\")", "PlayClicked": a method with its bound argument, as
+// automation scripts and their error lines write it.
+std::string DescribeHandler(const std::string& method, const MessageArg& arg);
+// Reads "Name" or "Name(arg)" with an int, a float, true/false or a string in double quotes
+// ("Name()" is the same as "Name"). False for anything else.
+bool ParseHandler(const std::string& text, std::string& method, MessageArg& arg);
+
 class MethodTable {
  public:
   struct Entry {

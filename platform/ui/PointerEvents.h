@@ -10,11 +10,13 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/core/Event.h"
+
+class UiSystem;
 
 class PointerEvents : public Component {
  public:
-  UiEvent onPointerDown;
-  UiEvent onPointerUp;
+  Event<UiSystem> onPointerDown;
+  Event<UiSystem> onPointerUp;
   std::string holdKey;
 };

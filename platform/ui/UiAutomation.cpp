@@ -15,7 +15,7 @@
 
 namespace {
 struct Binding {
-  const UiEvent* event = nullptr;
+  const Event<UiSystem>* event = nullptr;
   bool enabled = true;
   bool interactable = true;
 };

@@ -132,7 +132,7 @@ void UiSystem::Begin(const Touch& touch) {
   presses_.push_back(press);
   if (press.joystick) joystick->Drag(touch.position);
   if (firstHold) {
-    pointer->onPointerDown.Invoke();
+    pointer->onPointerDown.Raise();
     treeDirty_ = true;
   }
 }
@@ -149,7 +149,7 @@ void UiSystem::End(const Touch& touch, bool canceled) {
     if (Joystick* j = o->GetComponent<Joystick>()) j->Release();
   if (press.pointer && Holders(*o) == 0)
     if (PointerEvents* pe = o->GetComponent<PointerEvents>()) {
-      pe->onPointerUp.Invoke();
+      pe->onPointerUp.Raise();
       treeDirty_ = true;
     }
   if (press.button && !canceled) {
@@ -158,7 +158,7 @@ void UiSystem::End(const Touch& touch, bool canceled) {
     const UiNode* node = tree.Find(o);
     if (button && button->interactable && node && node->interactable &&
         tree.HandlerAt(touch.position) == node) {
-      button->onClick.Invoke();
+      button->onClick.Raise();
       treeDirty_ = true;
     }
   }
@@ -172,7 +172,7 @@ void UiSystem::UpdateHoldKeys(Input& input) {
     if (pe && HoldKeyHeld(input, *pe)) continue;
     std::erase_if(keyHolds_, [&](const ObjectRef& r) { return r.id() == ref.id(); });
     if (pe && Holders(*o) == 0) {
-      pe->onPointerUp.Invoke();
+      pe->onPointerUp.Raise();
       treeDirty_ = true;
     }
   }
@@ -190,7 +190,7 @@ void UiSystem::UpdateHoldKeys(Input& input) {
     bool firstHold = Holders(*o) == 0;
     keyHolds_.push_back(ObjectRef(o));
     if (firstHold) {
-      o->GetComponent<PointerEvents>()->onPointerDown.Invoke();
+      o->GetComponent<PointerEvents>()->onPointerDown.Raise();
       treeDirty_ = true;
     }
   }

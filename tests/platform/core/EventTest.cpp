@@ -57,6 +57,33 @@ TEST_F(Events, ListenersRunInOrderWithTheEventsArgumentsOrTheirOwnBoundOne) {
   EXPECT_TRUE(raiser.reward.HasMethod("Say"));
 }
 
+TEST_F(Events, AutomationFindsListenersByTheirNameAndBoundArgument) {
+  GameObject* dialog = nullptr;
+  world.Build([&] { dialog = world.CreateObject("Dialog"); });
+  raiser.click.AddListener(recorder, "Count", 4);
+  raiser.click.AddSetActive(dialog, false);
+  raiser.click.AddListener([] {}, "Check");
+  raiser.click.AddListener(recorder, "NoSuchMethod");  // listed, and ignored when raised
+  raiser.Click();
+  EXPECT_EQ(calls, (std::vector<std::string>{"Count 4"}));
+  EXPECT_EQ(raiser.click.listenerNames(),
+            (std::vector<std::pair<std::string, MessageArg>>{
+                {"Count", 4}, {"SetActive", false}, {"Check", {}}, {"NoSuchMethod", {}}}));
+
+  // An empty argument matches any, otherwise it must be equal (3 and 3.0 are).
+  struct Case {
+    const char* method;
+    MessageArg arg;
+    bool found;
+  };
+  for (const Case& c :
+       {Case{"Count", {}, true}, Case{"Count", 4, true}, Case{"Count", 4.0f, true},
+        Case{"Count", 3, false}, Case{"Count", std::string("4"), false},
+        Case{"SetActive", false, true}, Case{"SetActive", true, false}, Case{"Coun", {}, false}})
+    EXPECT_EQ(raiser.click.HasMethod(c.method, c.arg), c.found)
+        << c.method << "(" << message_arg::AsString(c.arg) << ")";
+}
+
 TEST_F(Events, ListenersTiedToAnObjectGoWhenItIsDestroyed) {
   GameObject* target = nullptr;
   world.Build([&] { target = world.CreateObject("Panel"); });
