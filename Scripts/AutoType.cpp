@@ -16,23 +16,6 @@ size_t CharLength(unsigned char lead) {
 }
 }  // namespace
 
-int AutoType::Callbacks::Add(std::function<void()> callback) {
-  entries_.emplace_back(nextId_, std::move(callback));
-  return nextId_++;
-}
-
-void AutoType::Callbacks::Remove(int id) {
-  auto it =
-      std::find_if(entries_.begin(), entries_.end(), [id](const auto& e) { return e.first == id; });
-  if (it != entries_.end()) entries_.erase(it);
-}
-
-void AutoType::Callbacks::Raise() const {
-  // A copy: a callback may subscribe or unsubscribe while the list is raised.
-  auto entries = entries_;
-  for (const auto& e : entries) e.second();
-}
-
 void AutoType::Start() {
   audio = GetComponent<AudioSource>();
 }

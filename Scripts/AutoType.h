@@ -8,38 +8,22 @@
 // Characters are whole UTF-8 characters, never half of one. All waits are on scaled time.
 #pragma once
 
-#include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 class AudioSource;
 class Text;
 
 class AutoType : public Component {
  public:
-  // Parameterless callbacks raised in subscription order; added and removed one at a time.
-  class Callbacks {
-   public:
-    // Adds `callback`; the id returned removes it again.
-    int Add(std::function<void()> callback);
-    void Remove(int id);
-    void Raise() const;
-    size_t size() const { return entries_.size(); }
-
-   private:
-    std::vector<std::pair<int, std::function<void()>>> entries_;
-    int nextId_ = 1;
-  };
-
   float letterPause = 0.2f;  // seconds after each character
   std::string message;
   Text* textField = nullptr;     // not owned; a label of the same scene
   AudioSource* audio = nullptr;  // the source on this object, taken before the first frame
   bool canType = false;
-  Callbacks OnComplete;
+  Event<AutoType> OnComplete;  // typing ended
 
   void Start() override;
 

@@ -16,11 +16,8 @@ void ObjectiveDialogScript::Start() {
     Constansts::levelObj = data.GetLevelObjective(Constansts::levelNum);
   }
   if (objText) objText->text = Constansts::levelObj;
-  // The typewriter may sit on an object that outlives this dialog: the call checks first.
-  if (autoType)
-    autoType->OnComplete.Add([this, self = ObjectRef(&gameObject())] {
-      if (self) showOkButton();
-    });
+  // Tied to this dialog's object: the typewriter may outlive it.
+  if (autoType) autoType->OnComplete.AddListener(this, "showOkButton");
   StartCoroutine(ShowSequence(0.5f));
 }
 

@@ -19,7 +19,7 @@ struct Typewriter : GameFixture {
       label = Label("Label");
     });
     Frames(1);  // Start takes the source
-    typer->OnComplete.Add([this] { ++completions; });
+    typer->OnComplete.AddListener([this] { ++completions; });
   }
   // Runs frames one by one; the frame numbers (counted from the call) at which the label
   // changed, and the one at which completion was raised.
@@ -77,12 +77,12 @@ TEST_F(Typewriter, CharactersAreWholeLettersAndThePauseIsTheScenes) {
 
 TEST_F(Typewriter, CompletionCallsEverySubscriberInOrderUntilRemoved) {
   std::vector<int> calls;
-  int first = typer->OnComplete.Add([&] { calls.push_back(1); });
-  typer->OnComplete.Add([&] { calls.push_back(2); });
+  int first = typer->OnComplete.AddListener([&] { calls.push_back(1); });
+  typer->OnComplete.AddListener([&] { calls.push_back(2); });
   typer->TypeText("", label);
   Run(20);
   EXPECT_EQ(calls, (std::vector<int>{1, 2}));
-  typer->OnComplete.Remove(first);
+  typer->OnComplete.RemoveListener(first);
   typer->TypeText("", label);
   Run(20);
   EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
