@@ -19,7 +19,7 @@ World& Component::world() const {
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
-  world().ComponentEnabledChanged(*this);
+  world().ComponentChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const {

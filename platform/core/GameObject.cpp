@@ -28,7 +28,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
   components_.push_back(std::move(component));
-  world_->ComponentAttached(c);
+  world_->ComponentChanged(c);
 }
 
 int GameObject::SendMessage(const std::string& method, const MessageArg& arg) {

@@ -33,7 +33,7 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent) {
   } else {
     roots_.push_back(std::move(owned));
   }
-  if (building_ > 0) MarkDirty(*raw);
+  if (building_ > 0) dirty_.push_back(raw->id());
   return raw;
 }
 
@@ -84,22 +84,21 @@ void World::VisitActive(const std::function<bool(GameObject&)>& fn) const {
   }
 }
 
-GameObject* World::Find(const std::string& name) const {
+GameObject* World::FindActive(const std::function<bool(const GameObject&)>& match) const {
   GameObject* found = nullptr;
   VisitActive([&](GameObject& o) {
-    if (o.name == name) found = &o;
+    if (match(o)) found = &o;
     return found == nullptr;
   });
   return found;
 }
 
+GameObject* World::Find(const std::string& name) const {
+  return FindActive([&](const GameObject& o) { return o.name == name; });
+}
+
 GameObject* World::FindWithTag(const std::string& tag) const {
-  GameObject* found = nullptr;
-  VisitActive([&](GameObject& o) {
-    if (o.tag == tag) found = &o;
-    return found == nullptr;
-  });
-  return found;
+  return FindActive([&](const GameObject& o) { return o.tag == tag; });
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
@@ -124,10 +123,6 @@ void World::Reparent(GameObject& object, GameObject* newParent) {
   } else {
     roots_.push_back(std::move(owned));
   }
-  ParentChanged(object, newParent);
-}
-
-void World::ParentChanged(GameObject& object, GameObject* newParent) {
   bool before = object.activeInHierarchy_;
   object.RefreshActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true);
   if (before != object.activeInHierarchy_) ActiveChanged(object);
@@ -135,29 +130,21 @@ void World::ParentChanged(GameObject& object, GameObject* newParent) {
 
 // ---------------------------------------------------------------- life cycle
 
-void World::ComponentAttached(Component& c) {
-  if (building_ > 0)
-    MarkDirty(*c.gameObject_);
-  else
-    ReconcileComponent(c);
-}
-
-void World::ComponentEnabledChanged(Component& c) {
-  if (building_ > 0)
-    MarkDirty(*c.gameObject_);
-  else
-    ReconcileComponent(c);
+void World::ComponentChanged(Component& c) {
+  Reconcile(*c.gameObject_, &c);
 }
 
 void World::ActiveChanged(GameObject& object) {
-  if (building_ > 0)
-    MarkDirty(object);
-  else
-    ReconcileTree(object);
+  Reconcile(object, nullptr);
 }
 
-void World::MarkDirty(GameObject& object) {
-  dirty_.push_back(object.id());
+void World::Reconcile(GameObject& object, Component* only) {
+  if (building_ > 0)
+    dirty_.push_back(object.id());
+  else if (only)
+    ReconcileComponent(*only);
+  else
+    ReconcileTree(object);
 }
 
 void World::ReconcileComponent(Component& c) {
@@ -496,18 +483,20 @@ void World::RegisterPrefab(const std::string& path, PrefabBuilder builder) {
 }
 
 GameObject* World::Instantiate(const std::string& path) {
-  auto it = prefabs_.find(path);
-  if (it == prefabs_.end()) {
-    log.Error("no object template named '" + path + "'");
-    return nullptr;
-  }
-  GameObject* made = nullptr;
-  Build([&] { made = it->second(*this); });
-  return made;
+  return BuildTemplate(path, [](GameObject&) {});
 }
 
 GameObject* World::Instantiate(const std::string& path, Vector3 position, Quaternion rotation,
                                Transform* parent) {
+  return BuildTemplate(path, [&](GameObject& made) {
+    if (parent) made.transform().SetParent(parent, false);
+    made.transform().SetPosition(position);
+    made.transform().SetRotation(rotation);
+  });
+}
+
+GameObject* World::BuildTemplate(const std::string& path,
+                                 const std::function<void(GameObject&)>& place) {
   auto it = prefabs_.find(path);
   if (it == prefabs_.end()) {
     log.Error("no object template named '" + path + "'");
@@ -516,10 +505,7 @@ GameObject* World::Instantiate(const std::string& path, Vector3 position, Quater
   GameObject* made = nullptr;
   Build([&] {
     made = it->second(*this);
-    if (!made) return;
-    if (parent) made->transform().SetParent(parent, false);
-    made->transform().SetPosition(position);
-    made->transform().SetRotation(rotation);
+    if (made) place(*made);
   });
   return made;
 }
@@ -528,26 +514,27 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) {
   scenes_[name] = std::move(builder);
 }
 
+bool World::CheckScene(const std::string& name) {
+  if (HasScene(name)) return true;
+  log.Error("no scene named '" + name + "'");
+  return false;
+}
+
 void World::LoadScene(const std::string& name) {
-  if (!HasScene(name)) {
-    log.Error("no scene named '" + name + "'");
-    return;
-  }
+  if (!CheckScene(name)) return;
   pendingScene_ = name;
   loadPending_ = true;
 }
 
 void World::LoadSceneNow(const std::string& name) {
-  if (!HasScene(name)) {
-    log.Error("no scene named '" + name + "'");
-    return;
-  }
+  if (!CheckScene(name)) return;
   loadPending_ = false;
   DoLoadScene(name);
   CompactLive();
 }
 
-void World::DoLoadScene(const std::string& name) {
+// By value: the name may be pendingScene_, which the new scene can overwrite with a new request.
+void World::DoLoadScene(std::string name) {
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->SceneUnloading();
   std::vector<uint64_t> doomed;
   for (auto& r : roots_)
@@ -559,18 +546,7 @@ void World::DoLoadScene(const std::string& name) {
   SceneBuilder builder = scenes_[name];
   Build([&] { builder(*this); });
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->SceneLoaded();
-  auto callbacks = sceneLoadedCallbacks_;
-  for (auto& [id, cb] : callbacks) cb(name);
-}
-
-int World::AddSceneLoadedCallback(std::function<void(const std::string&)> callback) {
-  int id = nextCallbackId_++;
-  sceneLoadedCallbacks_.push_back({id, std::move(callback)});
-  return id;
-}
-
-void World::RemoveSceneLoadedCallback(int id) {
-  std::erase_if(sceneLoadedCallbacks_, [&](auto& p) { return p.first == id; });
+  sceneLoaded.Raise(name);
 }
 
 // ---------------------------------------------------------------- subsystems

@@ -36,6 +36,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Coroutine.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ObjectRef.h"
@@ -121,9 +122,9 @@ class World {
   // Loads immediately; for the app's start and automation, never from inside a frame.
   void LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
-  // Called with the scene's name after each load; returns an id for removal.
-  int AddSceneLoadedCallback(std::function<void(const std::string&)> callback);
-  void RemoveSceneLoadedCallback(int id);
+  // Raised with the scene's name once each load has built the scene. A listener tied to a scene
+  // object goes with that object's scene; one tied to a persistent object stays.
+  Event<World, const std::string&> sceneLoaded;
 
   // ---- subsystems
   // The subsystem of type T, created (T(World&)) on first use.
@@ -153,24 +154,29 @@ class World {
   // Tells every enabled component that the app went to the background (true) or came back.
   void BroadcastApplicationPause(bool paused);
   bool inFixedStep() const { return inFixedStep_; }
+  // Timed sequences still running, for tests and benchmarks.
+  size_t coroutineCount() const;
 
-  // ---- used by Component and GameObject
+ private:
+  // Components and objects report their changes and reach sequences and delayed calls through
+  // the members below; Transform also reorders the roots for SetSiblingIndex.
+  friend class Component;
+  friend class GameObject;
+  friend class Transform;
+
   CoroutineId StartCoroutine(Component& owner, Coroutine routine);
   void StopCoroutine(CoroutineId id);
   void StopCoroutines(Component& owner);
   void Invoke(Component& owner, const std::string& method, float seconds);
   void CancelInvoke(Component& owner, const std::string& method);
   bool IsInvoking(const Component& owner, const std::string& method) const;
-  void ComponentAttached(Component& component);
-  void ComponentEnabledChanged(Component& component);
+  // A component was attached, enabled or disabled.
+  void ComponentChanged(Component& component);
+  // The object may have become active or inactive in the hierarchy (its flag or its parent).
   void ActiveChanged(GameObject& object);
-  void ParentChanged(GameObject& object, GameObject* newParent);
   // Moves the owning pointer of `object` from its current place to `newParent` (or the roots).
   void Reparent(GameObject& object, GameObject* newParent);
-  size_t coroutineCount() const;
 
- private:
-  friend class Transform;  // reorders the roots for SetSiblingIndex
   struct CoroutineEntry {
     Coroutine::Handle handle;
     Component* owner;
@@ -191,15 +197,23 @@ class World {
   };
 
   void InstallErased(std::type_index type, std::unique_ptr<Subsystem> subsystem);
+  // Brings `only` (or, when null, every component of `object`'s subtree) in line with its
+  // active and enabled state now, or when the build scope closes while one is open.
+  void Reconcile(GameObject& object, Component* only);
   void ReconcileComponent(Component& c);
   void ReconcileTree(GameObject& root);
-  void MarkDirty(GameObject& object);
+  GameObject* FindActive(const std::function<bool(const GameObject&)>& match) const;
+  // Builds the template at `path` inside a build scope and lets `place` position it; nullptr
+  // with a log line for an unknown path.
+  GameObject* BuildTemplate(const std::string& path, const std::function<void(GameObject&)>& place);
+  // Whether a scene of that name is registered; logs when it is not.
+  bool CheckScene(const std::string& name);
   void CloseBuild();
   void RunStarts();
   void RunSequences();
   void EndOfFrame();
   void DestroyNow(GameObject& object);
-  void DoLoadScene(const std::string& name);
+  void DoLoadScene(std::string name);
   void AddLive(Component& c);
   void RemoveLive(Component& c);
   void CompactLive();
@@ -231,8 +245,6 @@ class World {
   std::string sceneName_;
   std::string pendingScene_;
   bool loadPending_ = false;
-  std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneLoadedCallbacks_;
-  int nextCallbackId_ = 1;
 
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
   std::unordered_map<std::type_index, Subsystem*> subsystemIndex_;

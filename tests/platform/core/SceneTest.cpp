@@ -34,7 +34,7 @@ struct Scenes : ::testing::Test {
       w.CreateObject("Source", &m->transform());
       return m;
     });
-    world.AddSceneLoadedCallback([this](const std::string& n) { loaded.push_back(n); });
+    world.sceneLoaded.AddListener([this](const std::string& n) { loaded.push_back(n); });
   }
 };
 
@@ -52,6 +52,21 @@ TEST_F(Scenes, LoadIsDeferredAndReplacesAllButPersistentObjects) {
   EXPECT_EQ(world.FindWithTag("Music"), music);
   EXPECT_NE(world.Find("Source"), nullptr);
   EXPECT_EQ(loaded, (std::vector<std::string>{"MainMenu", "Level"}));
+}
+
+TEST_F(Scenes, ASceneObjectsLoadListenerGoesWithItsSceneAPersistentObjectsStays) {
+  world.LoadSceneNow("MainMenu");
+  GameObject* music = world.Instantiate("Prefabs/Music");
+  world.DontDestroyOnLoad(music);
+  std::vector<std::string> heardByMusic, heardByMenu;
+  world.sceneLoaded.AddListener(music, [&](const std::string& n) { heardByMusic.push_back(n); });
+  world.sceneLoaded.AddListener(world.Find("Menu"),
+                                [&](const std::string& n) { heardByMenu.push_back(n); });
+  world.Frame(1.0 / 60.0);  // the menu's loader asks for the level
+  world.LoadSceneNow("MainMenu");
+  EXPECT_EQ(heardByMusic, (std::vector<std::string>{"Level", "MainMenu"}));
+  EXPECT_TRUE(heardByMenu.empty());  // the menu was gone before the level was announced
+  EXPECT_EQ(world.sceneLoaded.size(), 2u);
 }
 
 TEST_F(Scenes, UnknownScenesAndTemplatesAreLoggedAndIgnored) {
