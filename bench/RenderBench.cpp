@@ -12,7 +12,6 @@
 #include <string>
 
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -76,7 +75,7 @@ struct Level {
 
   explicit Level(RenderWindow& window) {
     world.log.echo = false;
-    world.Get<Input>().screenSize = {1280, 720};
+    world.screen.size = {1280, 720};
     RenderSettings& rs = world.Get<RenderSettings>();
     rs.fog = true;
     rs.fogDensity = 0.012f;

@@ -18,7 +18,7 @@ void CameraOrbitScript::Start() {
 void CameraOrbitScript::Update() {
   if (!target) return;
   Input& input = world().Get<Input>();
-  Vector2 screen = input.screenSize;
+  Vector2 screen = world().screen.size;
   margin = Rect{0, 0.2f * screen.y, screen.x, screen.y};
   for (const Touch& t : input.touches()) {
     if (!margin.Contains(t.position.x, t.position.y)) continue;

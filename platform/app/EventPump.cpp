@@ -51,8 +51,7 @@ EventPump::EventPump(World& world, RenderWindow& window) : world_(world), window
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     world_.log.Error(std::string("gamepads are not available: ") + SDL_GetError());
-  world_.Get<Input>().screenSize = {static_cast<float>(window_.width()),
-                                    static_cast<float>(window_.height())};
+  world_.screen.size = {static_cast<float>(window_.width()), static_cast<float>(window_.height())};
   Log& log = world_.log;
   world_.application.openUrlHook = [&log](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) log.Error("could not open '" + url + "': " + SDL_GetError());
@@ -208,8 +207,8 @@ bool EventPump::Pump() {
         if (e.window.windowID != window_.id()) break;
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-            input.screenSize = {static_cast<float>(window_.width()),
-                                static_cast<float>(window_.height())};
+            world_.screen.size = {static_cast<float>(window_.width()),
+                                  static_cast<float>(window_.height())};
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_HIDDEN:

@@ -42,6 +42,7 @@
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Subsystem.h"
 #include "platform/core/Time.h"
 
@@ -53,6 +54,8 @@ class World {
   ~World();
 
   Time time;
+  // The size of the screen drawn on; the window keeps it up to date.
+  Screen screen;
   Random random;
   Log log;
   // The app around the game: data folder, URLs, quitting.

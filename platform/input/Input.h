@@ -62,9 +62,6 @@ class Input : public Subsystem {
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const Touch* FindTouch(int fingerId) const;
 
-  // Screen size in pixels; set by the window (headless: 1280 x 720).
-  Vector2 screenSize{1280, 720};
-
   // ---- devices queue events
   void QueueKeyDown(const std::string& name);
   void QueueKeyUp(const std::string& name);

@@ -4,11 +4,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 
 Rect Camera::pixelRect() const {
-  Vector2 screen = world().Get<Input>().screenSize;
+  Vector2 screen = world().screen.size;
   return {rect.x * screen.x, rect.y * screen.y, rect.width * screen.x, rect.height * screen.y};
 }
 

@@ -3,7 +3,7 @@
 // screen, origin bottom left), as a map view in a corner does. Enabled cameras draw in order of
 // `depth`, lowest first, so a camera with a higher depth draws over the ones below it.
 //
-// The screen size comes from Input::screenSize, which the window keeps up to date (1280 x 720
+// The screen size comes from World::screen, which the window keeps up to date (1280 x 720
 // headless), so the conversions below work with or without a renderer.
 #pragma once
 

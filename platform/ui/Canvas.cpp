@@ -1,11 +1,10 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
 
 Vector2 Canvas::screenSize() const {
-  return world().Get<Input>().screenSize;
+  return world().screen.size;
 }
 
 float Canvas::ScaleFactorFor(Vector2 screenSize, float referenceHeight) {

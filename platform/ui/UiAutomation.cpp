@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
@@ -21,7 +20,7 @@ struct Binding {
 };
 
 bool OnScreen(World& world, Vector2 p) {
-  Vector2 screen = world.Get<Input>().screenSize;
+  Vector2 screen = world.screen.size;
   return p.x >= 0 && p.y >= 0 && p.x < screen.x && p.y < screen.y;
 }
 
@@ -120,7 +119,7 @@ bool FindJoystick(World& world, Vector2& centre, float& radiusPixels, std::strin
 Vector2 CanvasToScreen(World& world, Vector2 canvasPoint) {
   std::vector<Canvas*> canvases = world.Get<UiSystem>().DrawOrder();
   if (!canvases.empty()) return canvasPoint * canvases.front()->scaleFactor();
-  return canvasPoint * Canvas::ScaleFactorFor(world.Get<Input>().screenSize);
+  return canvasPoint * Canvas::ScaleFactorFor(world.screen.size);
 }
 
 const Text* FindTextIn(GameObject& object) {

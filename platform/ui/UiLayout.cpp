@@ -5,7 +5,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -97,7 +96,7 @@ UiSpace Resolve(GameObject& object) {
     space = CanvasSpace(*chain[top]->GetComponent<Canvas>());
     next = top;  // the canvas itself is not laid out
   } else {
-    Vector2 screen = object.world().Get<Input>().screenSize;
+    Vector2 screen = object.world().screen.size;
     space = ScreenSpace(screen, Canvas::ScaleFactorFor(screen));
     next = chain.size();
   }

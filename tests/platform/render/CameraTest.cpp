@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 
@@ -51,7 +50,7 @@ TEST_F(CameraTest, RightUpAndBehindLandWhereTheyShould) {
 }
 
 TEST_F(CameraTest, AViewportRectAndTheScreenSizeShapeTheResult) {
-  world.Get<Input>().screenSize = {800, 600};
+  world.screen.size = {800, 600};
   camera->rect = {0.5f, 0.5f, 0.5f, 0.5f};
   EXPECT_EQ(camera->pixelRect(), (Rect{400, 300, 400, 300}));
   Vector3 p = camera->WorldToScreenPoint({0, 0, 5});

@@ -90,8 +90,8 @@ class EventPumpTest : public ::testing::Test {
 };
 
 TEST_F(EventPumpTest, KeysArriveByTheirLowerCaseNamesAndTheBackButtonIsEscape) {
-  EXPECT_EQ(input->screenSize.x, window->width());
-  EXPECT_EQ(input->screenSize.y, window->height());
+  EXPECT_EQ(world.screen.size.x, window->width());
+  EXPECT_EQ(world.screen.size.y, window->height());
   Key(SDL_KEYDOWN, SDLK_SPACE);
   Key(SDL_KEYDOWN, SDLK_p);
   Key(SDL_KEYDOWN, SDLK_UP);

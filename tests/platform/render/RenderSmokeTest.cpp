@@ -9,7 +9,6 @@
 
 #include "RenderTestWindow.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -61,7 +60,7 @@ class RenderTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     world.application.dataPath = dir;
-    world.Get<Input>().screenSize = {320, 240};
+    world.screen.size = {320, 240};
     world.Get<OverlayList>().Add(&overlay);
     renderer = &world.Install(std::make_unique<Renderer>(world, *window, fontPath));
   }

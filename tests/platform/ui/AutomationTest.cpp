@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiFixture, PressReleaseJoystickAndCanvasPointsForScripts) {
-  input.screenSize = {2400, 1080};
+  world.screen.size = {2400, 1080};
   MoveButton(nullptr, {500, -200});
   Vector2 p;
   std::string error;

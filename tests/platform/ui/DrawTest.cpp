@@ -69,7 +69,7 @@ TEST_F(DrawTest, CanvasesBySortingOrderThenParentsBeforeChildrenWithGroupAlpha) 
 }
 
 TEST_F(DrawTest, SpritesTexturesTextSizeAndButtonStates) {
-  input.screenSize = {2400, 1080};
+  world.screen.size = {2400, 1080};
   auto texture = Texture2D::Solid(Color::white(), 64, 32, "atlas");
   Sprite square{"square", texture.get(), {16, 0, 32, 32}};
 

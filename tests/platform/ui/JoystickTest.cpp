@@ -11,7 +11,7 @@ struct JoystickFixture : UiFixture {
   float radius = 150;  // 200 canvas units wide, at 1.5 pixels per unit
 
   JoystickFixture() {
-    input.screenSize = {2400, 1080};
+    world.screen.size = {2400, 1080};
     GameObject* bg = Panel("Joystick", nullptr, {}, {200, 200});
     auto* rt = bg->GetComponent<RectTransform>();
     rt->SetAnchors({0, 0}, {0, 0});

@@ -31,7 +31,7 @@ TEST_P(LayoutTest, ScreenCornersFollowAnchorsPivotSizeAndPositionAcrossScreenSiz
   ExpectNear(corners[3], {c.lowerLeft720.x, c.upperRight720.y}, "upper left at 720p");
 
   // The phone turns or the window grows: nothing touches the element, it must stay anchored.
-  input.screenSize = {2400, 1080};
+  world.screen.size = {2400, 1080};
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.5f);
   corners = rt->GetScreenCorners();
   ExpectNear(corners[0], c.lowerLeft1080, "lower left at 1080p");
@@ -111,11 +111,11 @@ TEST_F(UiFixture, LocalPositionIsTheTruthAndAnchoredPositionIsDerivedFromIt) {
   // ...and the slide-in's end, local (0, 0, 0), centres it whatever the screen.
   dialog->transform().localPosition = {0, 0, 0};
   ExpectNear(dialog->GetScreenCorners()[0], {340, 160}, "centred at 720p");
-  input.screenSize = {2400, 1080};
+  world.screen.size = {2400, 1080};
   ExpectNear(dialog->GetScreenCorners()[0], {750, 240}, "centred at 1080p");
 
   // Anchored to the bottom-left corner, the anchored position is measured from that corner.
-  input.screenSize = {1280, 720};
+  world.screen.size = {1280, 720};
   dialog->SetAnchors({0, 0}, {0, 0});
   dialog->SetAnchoredPosition({350, 260});
   EXPECT_FLOAT_EQ(dialog->transform().localPosition.x, 350 - 640);

@@ -78,7 +78,7 @@ struct UiFixture : ::testing::Test {
   // Screen pixels of a canvas point given from the screen's centre (canvas units).
   Vector2 Screen(Vector2 fromCentre) const {
     float s = canvas->scaleFactor();
-    return input.screenSize / 2 + fromCentre * s;
+    return world.screen.size / 2 + fromCentre * s;
   }
   void Down(int finger, Vector2 screen) {
     input.QueuePointerDown(finger, screen);
