@@ -34,6 +34,20 @@ MeshBuilder MakeFin(const FinShape& shape) {
   return mb;
 }
 
+void AppendFinPair(MeshBuilder& mb, const MeshBuilder& blade, const BodyShape& body, float t,
+                   float around, float inset, Vector3 sweep) {
+  for (float side : {1.0f, -1.0f}) {
+    Vector3 root = body.Surface(t, side > 0 ? around : 1 - around) * inset;
+    root.z = body.ZAt(t);
+    Vector3 span = Vector3(side * sweep.x, sweep.y, sweep.z).normalized();
+    Vector3 chord =
+        (Vector3::forward() - span * Vector3::Dot(span, Vector3::forward())).normalized();
+    Vector3 up = Vector3::Cross(chord, span);
+    if (up.y < 0) up = -up;
+    mb.Append(blade, Basis(root, span, up, chord));
+  }
+}
+
 Matrix4x4 Basis(Vector3 origin, Vector3 x, Vector3 y, Vector3 z) {
   Matrix4x4 m;
   const Vector3 cols[4] = {x, y, z, origin};

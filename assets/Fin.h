@@ -9,6 +9,8 @@
 #include "assets/MeshBuilder.h"
 #include "platform/math/Vector3.h"
 
+class BodyShape;
+
 struct FinShape {
   // Edge points (x, z) at span position s in [0, 1].
   std::function<Vector2(float s)> leading, trailing;
@@ -18,6 +20,14 @@ struct FinShape {
 };
 
 MeshBuilder MakeFin(const FinShape& shape);
+
+// Appends `blade` (from MakeFin) to `mb` on both flanks of `body`, as flippers and side fins sit:
+// rooted at body position t on the surface point of around-coordinate `around` (1 − around on
+// the left), drawn towards the body's axis by `inset` (1 keeps it on the surface); the span runs
+// along `sweep` (given for the right flank, mirrored for the left), the chord as near to forward
+// as the span allows, the upper side up.
+void AppendFinPair(MeshBuilder& mb, const MeshBuilder& blade, const BodyShape& body, float t,
+                   float around, float inset, Vector3 sweep);
 
 // A transform whose local x, y and z axes are the given vectors (not normalised here), placed
 // at `origin`.

@@ -163,16 +163,6 @@ std::unique_ptr<Mesh> MakeFishMesh(int kind) {
   side.thickness = [=](float s) { return 0.01f * L * (1 - 0.7f * s); };
   side.spanSteps = 3;
   side.chordSteps = 3;
-  MeshBuilder pectoral = MakeFin(side);
-  const float pt = 0.25f;
-  for (float sx : {1.0f, -1.0f}) {
-    Vector3 root = body.Surface(pt, sx > 0 ? 0.2f : 0.8f);
-    Vector3 span = Vector3(sx, -0.35f, -0.8f).normalized();
-    Vector3 chord =
-        (Vector3::forward() - span * Vector3::Dot(span, Vector3::forward())).normalized();
-    Vector3 up = Vector3::Cross(chord, span);
-    if (up.y < 0) up = -up;
-    mb.Append(pectoral, Basis(root, span, up, chord));
-  }
+  AppendFinPair(mb, MakeFin(side), body, 0.25f, 0.2f, 1, {1, -0.35f, -0.8f});
   return mb.Build("Fish" + std::to_string(kind));
 }

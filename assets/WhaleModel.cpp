@@ -58,18 +58,7 @@ std::unique_ptr<Mesh> MakeWhaleMesh(float length, float girth, const std::string
     return Vector2(1.9f * k * s, k * (0.02f + 0.1f * s - chord * 0.5f));
   };
   flipper.thickness = [g](float s) { return g * 0.16f * std::sqrt(1 - 0.8f * s); };
-  MeshBuilder blade = MakeFin(flipper);
-  const float rootT = 0.3f;
-  for (float side : {1.0f, -1.0f}) {
-    Vector3 root = body.Surface(rootT, side > 0 ? 0.19f : 0.81f) * 0.92f;
-    root.z = body.ZAt(rootT);
-    Vector3 span = Vector3(side, -0.55f, -0.62f).normalized();
-    Vector3 chord =
-        (Vector3::forward() - span * Vector3::Dot(span, Vector3::forward())).normalized();
-    Vector3 up = Vector3::Cross(chord, span);
-    if (up.y < 0) up = -up;
-    mb.Append(blade, Basis(root, span, up, chord));
-  }
+  AppendFinPair(mb, MakeFin(flipper), body, 0.3f, 0.19f, 0.92f, {1, -0.55f, -0.62f});
 
   // Dorsal fin: a low swept-back hump two thirds of the way back.
   FinShape dorsal;
