@@ -1,4 +1,4 @@
-// The generators behind GameAssets' models (see GameContent.h for what each one is). Every
+// The generators behind LevelAssets' models (see LevelAssets.h for what each one is). Every
 // function builds a new mesh from fixed seeds, so the same call gives the same mesh on every run.
 #pragma once
 

@@ -1,5 +1,5 @@
-// The generators behind GameAssets' textures and pictures (see GameContent.h). Each builds a
-// new texture with the same pixels on every run.
+// The generators behind the textures and pictures of LevelAssets.h, InterfaceAssets.h and
+// MenuAssets.h. Each builds a new texture with the same pixels on every run.
 #pragma once
 
 #include <memory>

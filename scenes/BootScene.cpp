@@ -1,7 +1,9 @@
 // The boot scene, until the menus exist: the game's name on the sea's colour for three seconds
 // while the models and pictures are made, then the level (level 9 unless a script chose
 // another).
-#include "assets/GameContent.h"
+#include "assets/InterfaceAssets.h"
+#include "assets/LevelAssets.h"
+#include "assets/MenuAssets.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -29,7 +31,10 @@ void BuildBoot(World& w) {
   auto* open = boot->AddComponent<OpenAfter>();
   open->scene = "Level";
   w.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = {0.03f, 0.22f, 0.34f, 1};
-  const GameAssets& a = LoadGameAssets(w);
+  // Everything the game draws is made here, behind the title, so that no level load pays for it.
+  LoadLevelAssets(w);
+  LoadInterfaceAssets(w);
+  const MenuAssets& menu = LoadMenuAssets(w);
   GameObject* canvas = w.CreateObject("Canvas");
   canvas->AddComponent<Canvas>();
   GameObject* title = SceneKit::UiElement(w, "Title", &canvas->transform(), {0.5f, 0.5f},
@@ -40,7 +45,7 @@ void BuildBoot(World& w) {
   SceneKit::AddText(line, "Loading...", 30, Color::white());
   SceneKit::AddImage(SceneKit::UiElement(w, "Icon", &canvas->transform(), {0.5f, 0.5f},
                                          {0.5f, 0.5f}, {0, -140}, {90, 90}),
-                     a.fishIcon);
+                     menu.emblem);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "Scripts/ObjectiveDialogScript.h"
 #include "Scripts/TimeScript.h"
 #include "Whale/WhaleInputController.h"
-#include "assets/GameContent.h"
+#include "assets/InterfaceAssets.h"
 #include "assets/SoundSynth.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -31,7 +31,7 @@ const Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
 const Vector2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kCentre{0.5f, 0.5f};
 
 // A HUD bar: rounded background, an icon at its left end and a number label.
-GameObject* Bar(World& w, const GameAssets& a, const std::string& name, Transform* parent,
+GameObject* Bar(World& w, const InterfaceAssets& a, const std::string& name, Transform* parent,
                 const Sprite* icon, Text*& label, const std::string& text) {
   GameObject* bar = UiElement(w, name, parent, kTopLeft, {0, 1}, {24, -100}, {230, 52});
   AddImage(bar, a.barBackground, Color{0, 0, 0, 0.45f})->raycastTarget = false;
@@ -45,7 +45,7 @@ GameObject* Bar(World& w, const GameAssets& a, const std::string& name, Transfor
 }
 
 // A dialog the level logic opens: a dim full-screen background and a panel with a title.
-GameObject* Dialog(World& w, const GameAssets& a, const std::string& name, Transform* parent,
+GameObject* Dialog(World& w, const InterfaceAssets& a, const std::string& name, Transform* parent,
                    const std::string& title) {
   GameObject* root = UiFill(w, name, parent);
   AddImage(UiFill(w, "BG", &root->transform()), a.white, Color{0, 0, 0, 0.55f});
@@ -60,7 +60,7 @@ GameObject* Dialog(World& w, const GameAssets& a, const std::string& name, Trans
 
 }  // namespace
 
-LevelHud BuildLevelHud(World& w, const GameAssets& a, WhaleInputController* whale) {
+LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController* whale) {
   LevelHud hud;
   hud.canvas = w.CreateObject("Canvas");
   hud.canvas->AddComponent<Canvas>();

@@ -13,7 +13,7 @@ class Text;
 class TimeScript;
 class WhaleInputController;
 class World;
-struct GameAssets;
+struct InterfaceAssets;
 
 struct LevelHud {
   GameObject* canvas = nullptr;
@@ -37,4 +37,4 @@ struct LevelHud {
 };
 
 // Builds the interface; the move button drives `whale`.
-LevelHud BuildLevelHud(World& world, const GameAssets& assets, WhaleInputController* whale);
+LevelHud BuildLevelHud(World& world, const InterfaceAssets& assets, WhaleInputController* whale);

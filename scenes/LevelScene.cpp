@@ -23,7 +23,8 @@
 #include "Whale/FishMovementScript.h"
 #include "Whale/PlayerSpawnerScript.h"
 #include "Whale/WhaleInputController.h"
-#include "assets/GameContent.h"
+#include "assets/InterfaceAssets.h"
+#include "assets/LevelAssets.h"
 #include "assets/Seabed.h"
 #include "assets/SoundSynth.h"
 #include "platform/audio/AudioSource.h"
@@ -84,7 +85,7 @@ struct Look {
   Material* blood;
 };
 
-Look MakeLook(World& w, const GameAssets& a) {
+Look MakeLook(World& w, const LevelAssets& a) {
   Look l{};
   l.sand = SharedMaterial(w, "Sand", "Lit", Color{0.85f, 0.78f, 0.6f, 1});
   l.sand->mainTexture = a.sand;
@@ -139,7 +140,7 @@ Transform* Route(World& w, Transform* parent, Vector3 centre, float radius, int 
 }
 
 // A swimming fish: agent, trigger, patrol, and a body that sways from side to side.
-GameObject* SwimmingFish(World& w, const GameAssets& a, const Look& look, Transform* parent,
+GameObject* SwimmingFish(World& w, const LevelAssets& a, const Look& look, Transform* parent,
                          const std::string& name, const std::string& tag, int kind, Vector3 at,
                          Transform* route, float speed, float phase) {
   GameObject* fish = w.CreateObject(name, parent);
@@ -161,7 +162,7 @@ GameObject* SwimmingFish(World& w, const GameAssets& a, const Look& look, Transf
   return fish;
 }
 
-Ocean BuildOcean(World& w, const GameAssets& a, const Look& look) {
+Ocean BuildOcean(World& w, const LevelAssets& a, const Look& look) {
   Ocean ocean;
   ocean.seabed = MakeSeabed(w, 7, 200);
 
@@ -260,7 +261,7 @@ struct Player {
   GameObject* fishDetector;
 };
 
-Player BuildWhale(World& w, const GameAssets& a) {
+Player BuildWhale(World& w, const LevelAssets& a) {
   Player p{};
   p.whale = w.CreateObject("Whale");
   p.whale->tag = "Car";
@@ -355,7 +356,7 @@ GameObject* BuildCameras(World& w, GameObject* whale) {
   return map;
 }
 
-void RegisterBlood(World& w, const GameAssets& a, const Look& look) {
+void RegisterBlood(World& w, const LevelAssets& a, const Look& look) {
   w.RegisterPrefab("Prefabs/Blood", [&a, &look](World& world) {
     GameObject* burst = world.CreateObject("Blood");
     std::vector<Transform*> drops;
@@ -376,7 +377,7 @@ void RegisterBlood(World& w, const GameAssets& a, const Look& look) {
 }
 
 struct LevelWiring {
-  const GameAssets* assets;
+  const LevelAssets* assets;
   const Look* look;
   const Ocean* ocean;
   const LevelHud* hud;
@@ -385,7 +386,7 @@ struct LevelWiring {
 };
 
 void BuildLevelContent(World& w, const LevelWiring& wire, const LevelContent& c, Transform* root) {
-  const GameAssets& a = *wire.assets;
+  const LevelAssets& a = *wire.assets;
   const Look& look = *wire.look;
   GameObject* level = w.CreateObject("Level" + std::to_string(c.level), root);
   level->tag = "Level";
@@ -481,7 +482,8 @@ void BuildLevelContent(World& w, const LevelWiring& wire, const LevelContent& c,
 }
 
 void BuildLevelScene(World& w) {
-  const GameAssets& a = LoadGameAssets(w);
+  const LevelAssets& a = LoadLevelAssets(w);
+  const InterfaceAssets& ui = LoadInterfaceAssets(w);
   // The look and the ocean are kept in resources so that templates built later can use them.
   const Look* look = w.resources.Get<Look>("LevelLook");
   if (!look) look = w.resources.Add("LevelLook", std::make_unique<Look>(MakeLook(w, a)));
@@ -492,7 +494,7 @@ void BuildLevelScene(World& w) {
   GameObject* mapCamera = BuildCameras(w, player.whale);
   if (GameObject* main = w.FindWithTag("MainCamera"))
     ocean.seabedDetail->viewer = &main->transform();
-  LevelHud hud = BuildLevelHud(w, a, player.input);
+  LevelHud hud = BuildLevelHud(w, ui, player.input);
   player.mouth->levelCompleteDialog = hud.levelCompleteDialog;
 
   GameObject* levels = w.CreateObject("Levels");
@@ -504,7 +506,7 @@ void BuildLevelScene(World& w) {
 
   manager->sheet = hud.sheet;
   manager->levelText = hud.levelText;
-  for (int i = 0; i < 10; ++i) manager->levelTextImages.push_back(a.levelCaptions[i]);
+  for (int i = 0; i < 10; ++i) manager->levelTextImages.push_back(ui.levelCaptions[i]);
   manager->objText = hud.objective;
   manager->objDialog = hud.objectiveDialog;
   manager->pauseDialog = hud.pauseDialog;

@@ -9,7 +9,10 @@
 #include <tuple>
 #include <vector>
 
-#include "assets/GameContent.h"
+#include "assets/InterfaceAssets.h"
+#include "assets/LevelAssets.h"
+#include "assets/MenuAssets.h"
+#include "assets/Seabed.h"
 #include "platform/core/World.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
@@ -21,24 +24,27 @@ class ContentTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     world_ = new World(7);
-    assets_ = &LoadGameAssets(*world_);
+    level_ = &LoadLevelAssets(*world_);
+    ui_ = &LoadInterfaceAssets(*world_);
   }
   static void TearDownTestSuite() {
     delete world_;
     world_ = nullptr;
   }
   static World* world_;
-  static const GameAssets* assets_;
+  static const LevelAssets* level_;
+  static const InterfaceAssets* ui_;
 };
 World* ContentTest::world_ = nullptr;
-const GameAssets* ContentTest::assets_ = nullptr;
+const LevelAssets* ContentTest::level_ = nullptr;
+const InterfaceAssets* ContentTest::ui_ = nullptr;
 
 float Alpha(const Texture2D& t, int x, int y) {
   return t.GetPixel(x, y).a;
 }
 
 TEST_F(ContentTest, EveryMeshIsSoundAndWithinItsSize) {
-  const GameAssets& a = *assets_;
+  const LevelAssets& a = *level_;
   enum Measure { Length, Height, Widest, Across };  // z, y, max(x, y, z), max(x, z)
   struct Row {
     const char* what;
@@ -89,7 +95,7 @@ TEST_F(ContentTest, EveryMeshIsSoundAndWithinItsSize) {
 }
 
 TEST_F(ContentTest, WhaleHasItsMouthAtTheFrontAndFlukesBehind) {
-  for (const Mesh* whale : {assets_->whale, assets_->babyWhale}) {
+  for (const Mesh* whale : {level_->whale, level_->babyWhale}) {
     SCOPED_TRACE(whale->name);
     const float length = whale->bounds.size().z;
     const float front = whale->bounds.max().z, back = whale->bounds.min().z;
@@ -122,8 +128,8 @@ TEST_F(ContentTest, WhaleHasItsMouthAtTheFrontAndFlukesBehind) {
 }
 
 TEST_F(ContentTest, CaptionsAreDistinctLetteringOnTransparentGround) {
-  std::vector<const Sprite*> captions(assets_->levelCaptions, assets_->levelCaptions + 10);
-  captions.push_back(assets_->timeUp);
+  std::vector<const Sprite*> captions(ui_->levelCaptions, ui_->levelCaptions + 10);
+  captions.push_back(ui_->timeUp);
   const Texture2D& first = *captions[0]->texture;
   for (size_t i = 0; i < captions.size(); ++i) {
     SCOPED_TRACE(i);
@@ -151,7 +157,7 @@ TEST_F(ContentTest, CaptionsAreDistinctLetteringOnTransparentGround) {
     EXPECT_GT(clear, total / 4);
   }
   // Letters keep their counters: the "0" of "LEVEL 10" has a see-through hole inside it.
-  const Texture2D& ten = *assets_->levelCaptions[9]->texture;
+  const Texture2D& ten = *ui_->levelCaptions[9]->texture;
   bool hole = false;
   for (int x = ten.width() * 3 / 4; x < ten.width() && !hole; ++x)
     hole = Alpha(ten, x, ten.height() / 2) == 0 && Alpha(ten, x - 16, ten.height() / 2) == 1 &&
@@ -160,10 +166,20 @@ TEST_F(ContentTest, CaptionsAreDistinctLetteringOnTransparentGround) {
 }
 
 TEST_F(ContentTest, IconsAndButtonsSitOnTransparentCorners) {
-  const GameAssets& a = *assets_;
-  const Sprite* pictures[] = {a.fishIcon,       a.coinIcon,    a.clockIcon,  a.heartIcon,
-                              a.barBackground,  a.pauseButton, a.moveButton, a.joystickBackground,
-                              a.joystickHandle, a.panel,       a.button,     a.okButton};
+  const InterfaceAssets& a = *ui_;
+  const Sprite* pictures[] = {a.fishIcon,
+                              a.coinIcon,
+                              a.clockIcon,
+                              a.heartIcon,
+                              a.barBackground,
+                              a.pauseButton,
+                              a.moveButton,
+                              a.joystickBackground,
+                              a.joystickHandle,
+                              a.panel,
+                              a.button,
+                              a.okButton,
+                              LoadMenuAssets(*world_).emblem};
   for (const Sprite* s : pictures) {
     ASSERT_NE(s, nullptr);
     ASSERT_NE(s->texture, nullptr);
@@ -190,25 +206,27 @@ TEST_F(ContentTest, IconsAndButtonsSitOnTransparentCorners) {
   };
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < i; ++j)
-      EXPECT_GT(Vector3::Distance(mean(*a.whaleSkins[i]), mean(*a.whaleSkins[j])), 0.1f) << i << j;
+      EXPECT_GT(Vector3::Distance(mean(*level_->whaleSkins[i]), mean(*level_->whaleSkins[j])), 0.1f)
+          << i << j;
 }
 
 TEST_F(ContentTest, MadeOncePerWorldAndTheSameInEveryRun) {
-  const GameAssets& again = LoadGameAssets(*world_);
-  EXPECT_EQ(&again, assets_);
-  EXPECT_EQ(again.whale, assets_->whale);
-  EXPECT_EQ(again.levelCaptions[4], assets_->levelCaptions[4]);
+  const LevelAssets& again = LoadLevelAssets(*world_);
+  EXPECT_EQ(&again, level_);
+  EXPECT_EQ(again.whale, level_->whale);
+  EXPECT_EQ(&LoadInterfaceAssets(*world_), ui_);
+  EXPECT_EQ(LoadInterfaceAssets(*world_).levelCaptions[4], ui_->levelCaptions[4]);
 
   World other(99);
-  const GameAssets& fresh = LoadGameAssets(other);
-  EXPECT_NE(fresh.whale, assets_->whale);
-  EXPECT_EQ(fresh.whale->vertices, assets_->whale->vertices);
-  EXPECT_EQ(fresh.rocks[2]->vertices, assets_->rocks[2]->vertices);
+  const LevelAssets& fresh = LoadLevelAssets(other);
+  const InterfaceAssets& freshUi = LoadInterfaceAssets(other);
+  EXPECT_NE(fresh.whale, level_->whale);
+  EXPECT_EQ(fresh.whale->vertices, level_->whale->vertices);
+  EXPECT_EQ(fresh.rocks[2]->vertices, level_->rocks[2]->vertices);
   for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(fresh.whaleSkins[i]->pixels(), assets_->whaleSkins[i]->pixels()) << i;
-  EXPECT_EQ(fresh.levelCaptions[9]->texture->pixels(),
-            assets_->levelCaptions[9]->texture->pixels());
-  EXPECT_EQ(fresh.panel->texture->pixels(), assets_->panel->texture->pixels());
+    EXPECT_EQ(fresh.whaleSkins[i]->pixels(), level_->whaleSkins[i]->pixels()) << i;
+  EXPECT_EQ(freshUi.levelCaptions[9]->texture->pixels(), ui_->levelCaptions[9]->texture->pixels());
+  EXPECT_EQ(freshUi.panel->texture->pixels(), ui_->panel->texture->pixels());
   // Generating content must not draw from the game's random numbers.
   World untouched(99);
   EXPECT_EQ(other.random.Range(0, 1000000), untouched.random.Range(0, 1000000));

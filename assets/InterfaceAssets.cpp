@@ -1,0 +1,58 @@
+#include "assets/InterfaceAssets.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assets/AssetCache.h"
+#include "assets/Pictures.h"
+#include "platform/core/World.h"
+#include "platform/render/Texture2D.h"
+
+using namespace AssetCache;
+
+namespace {
+
+using Row = PictureRow<InterfaceAssets>;
+constexpr Row kPictures[] = {
+    {HudPicture::FishIcon, "FishIcon", &InterfaceAssets::fishIcon},
+    {HudPicture::CoinIcon, "CoinIcon", &InterfaceAssets::coinIcon},
+    {HudPicture::ClockIcon, "ClockIcon", &InterfaceAssets::clockIcon},
+    {HudPicture::HeartIcon, "HeartIcon", &InterfaceAssets::heartIcon},
+    {HudPicture::BarBackground, "Bar", &InterfaceAssets::barBackground},
+    {HudPicture::PauseButton, "PauseButton", &InterfaceAssets::pauseButton},
+    {HudPicture::MoveButton, "MoveButton", &InterfaceAssets::moveButton},
+    {HudPicture::JoystickBackground, "JoystickBackground", &InterfaceAssets::joystickBackground},
+    {HudPicture::JoystickHandle, "Joystick", &InterfaceAssets::joystickHandle},
+    {HudPicture::Panel, "Panel", &InterfaceAssets::panel},
+    {HudPicture::Button, "Button", &InterfaceAssets::button},
+    {HudPicture::OkButton, "OkButton", &InterfaceAssets::okButton},
+};
+
+}  // namespace
+
+const InterfaceAssets& LoadInterfaceAssets(World& world) {
+  Resources& res = world.resources;
+  if (const InterfaceAssets* made = res.Get<InterfaceAssets>("Content/InterfaceAssets"))
+    return *made;
+
+  auto captions = Paint([] {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= 10; ++i) texts.push_back("LEVEL " + std::to_string(i));
+    Textures t = MakeCaptions(texts, CaptionStyle::Level, 128, "Caption ");
+    for (TexturePtr& p : MakeCaptions({"TIME UP!"}, CaptionStyle::TimeUp, 160, "Caption "))
+      t.push_back(std::move(p));
+    return t;
+  });
+  auto pictures = PaintPictures(kPictures);
+
+  auto assets = std::make_unique<InterfaceAssets>();
+  InterfaceAssets& a = *assets;
+  Textures words = captions.get();
+  for (int i = 0; i < 10; ++i) a.levelCaptions[i] = KeepSprite(res, std::move(words[i]));
+  a.timeUp = KeepSprite(res, std::move(words[10]));
+  KeepPictures(res, a, kPictures, pictures.get());
+  a.white = KeepSprite(res, Texture2D::Solid(Color::white(), 8, 8, "White"));
+  return *res.Add<InterfaceAssets>("Content/InterfaceAssets", std::move(assets));
+}
