@@ -26,7 +26,9 @@ class OpenAfter : public Component {
   }
 };
 
-void BuildBoot(World& w) {
+}  // namespace
+
+void BuildBootScene(World& w) {
   GameObject* boot = w.CreateObject("Boot");
   auto* open = boot->AddComponent<OpenAfter>();
   open->scene = "Level";
@@ -46,11 +48,4 @@ void BuildBoot(World& w) {
   SceneKit::AddImage(SceneKit::UiElement(w, "Icon", &canvas->transform(), {0.5f, 0.5f},
                                          {0.5f, 0.5f}, {0, -140}, {90, 90}),
                      menu.emblem);
-}
-
-}  // namespace
-
-void RegisterScenes(World& world) {
-  world.RegisterScene(kBootScene, BuildBoot);
-  RegisterLevelScene(world);
 }

@@ -7,6 +7,13 @@
 
 namespace {
 
+// Every scene by name and every object template by resource path, once at start-up.
+void RegisterScenes(World& world) {
+  world.RegisterScene(kBootScene, BuildBootScene);
+  world.RegisterScene("Level", BuildLevelScene);
+  world.RegisterPrefab("Prefabs/Blood", BuildBloodTemplate);
+}
+
 class WhaleContent : public GameContent {
  public:
   void Register(World& world) override { RegisterScenes(world); }

@@ -82,7 +82,6 @@ struct Look {
   Material* oil;
   Material* net;
   Material* babyWhale;
-  Material* blood;
 };
 
 Look MakeLook(World& w, const LevelAssets& a) {
@@ -116,7 +115,6 @@ Look MakeLook(World& w, const LevelAssets& a) {
   l.net = SharedMaterial(w, "Net", "Lit", Color{0.85f, 0.8f, 0.65f, 1});
   l.babyWhale = SharedMaterial(w, "WhaleFamily", "Lit", Color::white());
   l.babyWhale->mainTexture = a.whaleSkins[0];
-  l.blood = SharedMaterial(w, "Blood", "Unlit", Color{0.7f, 0.05f, 0.05f, 0.8f});
   return l;
 }
 
@@ -356,26 +354,6 @@ GameObject* BuildCameras(World& w, GameObject* whale) {
   return map;
 }
 
-void RegisterBlood(World& w, const LevelAssets& a, const Look& look) {
-  w.RegisterPrefab("Prefabs/Blood", [&a, &look](World& world) {
-    GameObject* burst = world.CreateObject("Blood");
-    std::vector<Transform*> drops;
-    for (int i = 0; i < 6; ++i) {
-      Vector3 dir = world.random.insideUnitSphere();
-      GameObject* d = MeshObject(world, "Drop", &burst->transform(), a.coin, look.blood, dir * 0.3f,
-                                 {}, {0.25f, 0.25f, 0.25f});
-      drops.push_back(&d->transform());
-    }
-    burst->AddComponent<Animator>()->AddClip("Spread", [drops](GameObject&, float t, float) {
-      float grow = 1.0f + t * 4.0f;
-      float fade = t < 0.8f ? 1.0f - t / 0.8f : 0.0f;
-      for (Transform* d : drops) d->localScale = Vector3{0.3f, 0.3f, 0.3f} * (grow * fade);
-    });
-    world.Destroy(burst, 0.9f);
-    return burst;
-  });
-}
-
 struct LevelWiring {
   const LevelAssets* assets;
   const Look* look;
@@ -481,13 +459,14 @@ void BuildLevelContent(World& w, const LevelWiring& wire, const LevelContent& c,
   }
 }
 
+}  // namespace
+
 void BuildLevelScene(World& w) {
   const LevelAssets& a = LoadLevelAssets(w);
   const InterfaceAssets& ui = LoadInterfaceAssets(w);
-  // The look and the ocean are kept in resources so that templates built later can use them.
+  // The look is made once per run (the sand's mean colour takes a moment) and kept.
   const Look* look = w.resources.Get<Look>("LevelLook");
   if (!look) look = w.resources.Add("LevelLook", std::make_unique<Look>(MakeLook(w, a)));
-  RegisterBlood(w, a, *look);
 
   Ocean ocean = BuildOcean(w, a, *look);
   Player player = BuildWhale(w, a);
@@ -514,10 +493,4 @@ void BuildLevelScene(World& w) {
   manager->timeUpImage = hud.timeUp;
   manager->levelFailDialog = hud.levelFailDialog;
   manager->healtBar = hud.healthBar;
-}
-
-}  // namespace
-
-void RegisterLevelScene(World& world) {
-  world.RegisterScene("Level", BuildLevelScene);
 }
