@@ -8,7 +8,10 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SceneKitLook.h"
 #include "scenes/Scenes.h"
+
+using namespace SceneKit;
 
 namespace {
 
@@ -32,20 +35,18 @@ void BuildBootScene(World& w) {
   GameObject* boot = w.CreateObject("Boot");
   auto* open = boot->AddComponent<OpenAfter>();
   open->scene = "Level";
-  w.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = {0.03f, 0.22f, 0.34f, 1};
+  w.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = Palette::kOpenSea;
   // Everything the game draws is made here, behind the title, so that no level load pays for it.
   LoadLevelAssets(w);
   LoadInterfaceAssets(w);
   const MenuAssets& menu = LoadMenuAssets(w);
   GameObject* canvas = w.CreateObject("Canvas");
   canvas->AddComponent<Canvas>();
-  GameObject* title = SceneKit::UiElement(w, "Title", &canvas->transform(), {0.5f, 0.5f},
-                                          {0.5f, 0.5f}, {0, 40}, {800, 120});
-  SceneKit::AddText(title, "WHALE", 96, Color{1.0f, 0.84f, 0.25f, 1});
-  GameObject* line = SceneKit::UiElement(w, "Loading", &canvas->transform(), {0.5f, 0.5f},
-                                         {0.5f, 0.5f}, {0, -60}, {800, 50});
-  SceneKit::AddText(line, "Loading...", 30, Color::white());
-  SceneKit::AddImage(SceneKit::UiElement(w, "Icon", &canvas->transform(), {0.5f, 0.5f},
-                                         {0.5f, 0.5f}, {0, -140}, {90, 90}),
-                     menu.emblem);
+  Transform* c = &canvas->transform();
+  AddText(UiElement(w, "Title", c, Anchor::kCentre, Anchor::kCentre, {0, 40}, {800, 120}), "WHALE",
+          FontSize::kHeadline, Palette::kGold);
+  AddText(UiElement(w, "Loading", c, Anchor::kCentre, Anchor::kCentre, {0, -60}, {800, 50}),
+          "Loading...", FontSize::kCounter, Palette::kInk);
+  AddImage(UiElement(w, "Icon", c, Anchor::kCentre, Anchor::kCentre, {0, -140}, {90, 90}),
+           menu.emblem);
 }

@@ -1,16 +1,18 @@
-// The level's interface: the HUD under "GameUI" (fish and coin bars, the countdown "Time", the
-// caption "LevelText", the objective label "Objective", the pause button, the joystick, the move
-// button, the free-mode "HealthBar"), the time-up picture "TimeUp", the "ButtonSound" source, the
-// objective dialog and the outcome and menu dialogs that the level logic opens, and the sheet
-// that hides the first moments of the level.
+// The level's interface apart from its dialogs (scenes/dialogs/): the canvas, the HUD under
+// "GameUI" (fish and coin bars, the countdown "Time", the caption "LevelText", the objective
+// label "Objective", the pause button, the joystick, the move button, the free-mode
+// "HealthBar"), the time-up picture "TimeUp" and the "ButtonSound" source; and the sheet that
+// hides the first moments of the level, built after the dialogs so that it covers them too.
 #pragma once
 
 class AudioSource;
+class Button;
 class GameObject;
 class HealthScript;
 class Image;
 class Text;
 class TimeScript;
+class Transform;
 class WhaleInputController;
 class World;
 struct InterfaceAssets;
@@ -25,16 +27,14 @@ struct LevelHud {
   TimeScript* time = nullptr;
   Image* levelText = nullptr;
   Text* objective = nullptr;
+  Button* pauseButton = nullptr;  // its click is bound by the scene
   GameObject* healthBar = nullptr;
   HealthScript* health = nullptr;
   GameObject* timeUp = nullptr;
   AudioSource* buttonSound = nullptr;
-  GameObject* objectiveDialog = nullptr;
-  GameObject* pauseDialog = nullptr;
-  GameObject* levelCompleteDialog = nullptr;
-  GameObject* levelFailDialog = nullptr;
-  GameObject* sheet = nullptr;
 };
 
-// Builds the interface; the move button drives `whale`.
+// Builds the canvas and the HUD; the move button drives `whale`.
 LevelHud BuildLevelHud(World& world, const InterfaceAssets& assets, WhaleInputController* whale);
+// The sheet over the whole canvas for the level's first two seconds, fading out.
+GameObject* BuildLevelSheet(World& world, const InterfaceAssets& assets, Transform* canvas);

@@ -1,7 +1,7 @@
 // The scene "Level": one scene for every level; the game state's level number picks which of
 // the eleven contents under "Levels" is switched on. Here the ocean, the whale, the cameras, the
-// interface and the contents are built and wired; the contents themselves are data
-// (LevelContents.cpp).
+// HUD (LevelHud.cpp), the dialogs (dialogs/) and the contents are built and wired; the contents
+// themselves are data (LevelContents.cpp).
 //
 // Tuning chosen for touch, keys and gamepad alike: the whale turns at 70 degrees a second at
 // full stick and swims at 12 units a second (the level is 190 units across); the follow camera
@@ -46,6 +46,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/LevelBounds.h"
 #include "scenes/LevelContents.h"
@@ -54,6 +55,14 @@
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "scenes/SeabedDetail.h"
+#include "scenes/dialogs/LevelCompleteDialog.h"
+#include "scenes/dialogs/LevelFailDialog.h"
+#include "scenes/dialogs/MainMenuDialog.h"
+#include "scenes/dialogs/ObjectiveDialog.h"
+#include "scenes/dialogs/PauseDialog.h"
+#include "scenes/dialogs/RateDialog.h"
+#include "scenes/dialogs/RestartDialog.h"
+#include "scenes/dialogs/WatchVideoDialog.h"
 
 using namespace SceneKit;
 
@@ -361,6 +370,7 @@ struct LevelWiring {
   const LevelHud* hud;
   Player player;
   GameObject* mapCamera;
+  GameObject* levelCompleteDialog;
 };
 
 void BuildLevelContent(World& w, const LevelWiring& wire, const LevelContent& c, Transform* root) {
@@ -384,7 +394,7 @@ void BuildLevelContent(World& w, const LevelWiring& wire, const LevelContent& c,
   script->whaleFishDetector = wire.player.fishDetector;
   script->mapCamera = wire.mapCamera;
   script->healthScript = c.health ? wire.hud->health : nullptr;
-  script->levelCompleteDialog = wire.hud->levelCompleteDialog;
+  script->levelCompleteDialog = wire.levelCompleteDialog;
 
   GameObject* spawn = w.CreateObject("PlayerSpawner", t);
   spawn->transform().localPosition = kWhaleStart;
@@ -459,6 +469,29 @@ void BuildLevelContent(World& w, const LevelWiring& wire, const LevelContent& c,
   }
 }
 
+// The dialogs that the level logic opens. All eight are built, in the order they are drawn
+// (later ones on top).
+struct LevelDialogs {
+  ObjectiveDialog objective;
+  PauseDialog pause;
+  LevelCompleteDialog levelComplete;
+  LevelFailDialog levelFail;
+};
+
+LevelDialogs BuildDialogs(World& w, const InterfaceAssets& ui, const LevelHud& hud) {
+  Transform* canvas = &hud.canvas->transform();
+  LevelDialogs d;
+  d.objective = BuildObjectiveDialog(w, ui, canvas, hud.gameUI, hud.buttonSound);
+  d.pause = BuildPauseDialog(w, ui, canvas);
+  d.levelComplete = BuildLevelCompleteDialog(w, ui, canvas);
+  d.levelFail = BuildLevelFailDialog(w, ui, canvas);
+  BuildWatchVideoDialog(w, ui, canvas);
+  BuildRateDialog(w, ui, canvas);
+  BuildMainMenuDialog(w, ui, canvas);
+  BuildRestartDialog(w, ui, canvas);
+  return d;
+}
+
 }  // namespace
 
 void BuildLevelScene(World& w) {
@@ -474,23 +507,26 @@ void BuildLevelScene(World& w) {
   if (GameObject* main = w.FindWithTag("MainCamera"))
     ocean.seabedDetail->viewer = &main->transform();
   LevelHud hud = BuildLevelHud(w, ui, player.input);
-  player.mouth->levelCompleteDialog = hud.levelCompleteDialog;
+  LevelDialogs dialogs = BuildDialogs(w, ui, hud);
+  GameObject* sheet = BuildLevelSheet(w, ui, &hud.canvas->transform());
+  hud.pauseButton->onClick.AddSetActive(dialogs.pause.root, true);
+  player.mouth->levelCompleteDialog = dialogs.levelComplete.root;
 
   GameObject* levels = w.CreateObject("Levels");
   auto* manager = levels->AddComponent<LevelManagerScript>();
   levels->AddComponent<LevelsData>();
   hud.time->levelManager = manager;
-  LevelWiring wire{&a, look, &ocean, &hud, player, mapCamera};
+  LevelWiring wire{&a, look, &ocean, &hud, player, mapCamera, dialogs.levelComplete.root};
   for (const LevelContent& c : LevelContents()) BuildLevelContent(w, wire, c, &levels->transform());
 
-  manager->sheet = hud.sheet;
+  manager->sheet = sheet;
   manager->levelText = hud.levelText;
   for (int i = 0; i < 10; ++i) manager->levelTextImages.push_back(ui.levelCaptions[i]);
   manager->objText = hud.objective;
-  manager->objDialog = hud.objectiveDialog;
-  manager->pauseDialog = hud.pauseDialog;
+  manager->objDialog = dialogs.objective.root;
+  manager->pauseDialog = dialogs.pause.root;
   manager->gameUI = hud.gameUI;
   manager->timeUpImage = hud.timeUp;
-  manager->levelFailDialog = hud.levelFailDialog;
+  manager->levelFailDialog = dialogs.levelFail.root;
   manager->healtBar = hud.healthBar;
 }

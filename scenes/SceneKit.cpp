@@ -48,6 +48,11 @@ GameObject* UiElement(World& world, const std::string& name, Transform* parent, 
   return o;
 }
 
+GameObject* UiElement(World& world, const std::string& name, Transform* parent,
+                      const UiRect& rect) {
+  return UiElement(world, name, parent, rect.anchor, rect.pivot, rect.position, rect.size);
+}
+
 GameObject* UiFill(World& world, const std::string& name, Transform* parent) {
   GameObject* o = world.CreateObject(name, parent);
   o->AddComponent<RectTransform>()->Stretch();

@@ -1,6 +1,7 @@
 // Small helpers for building scenes in code: objects with a mesh, interface elements with their
 // layout, and sound clips kept in the run's resources. They only create and wire; behaviour
-// lives in the components.
+// lives in the components. The look (SceneKitLook.h) and the interface pieces built with it
+// (SceneKitUi.h) are part of the same kit.
 #pragma once
 
 #include <string>
@@ -41,6 +42,11 @@ AudioClip* SynthClip(World& world, const std::string& name, const std::vector<fl
 // `position` from the anchor, `size` canvas units.
 GameObject* UiElement(World& world, const std::string& name, Transform* parent, Vector2 anchor,
                       Vector2 pivot, Vector2 position, Vector2 size);
+// The same placement as one value, for builders that take it.
+struct UiRect {
+  Vector2 anchor, pivot, position, size;
+};
+GameObject* UiElement(World& world, const std::string& name, Transform* parent, const UiRect& rect);
 // An element that fills its parent.
 GameObject* UiFill(World& world, const std::string& name, Transform* parent);
 Image* AddImage(GameObject* element, const Sprite* sprite, Color color = Color::white());

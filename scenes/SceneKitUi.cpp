@@ -1,0 +1,86 @@
+#include "scenes/SceneKitUi.h"
+
+#include "assets/InterfaceAssets.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace SceneKit {
+
+HudBar AddHudBar(World& w, const InterfaceAssets& a, const std::string& name, Transform* parent,
+                 Vector2 anchor, Vector2 position, const HudBarStyle& style, const Sprite* icon,
+                 const std::string& text) {
+  HudBar bar;
+  bar.object = UiElement(w, name, parent, anchor, anchor, position, style.size);
+  AddImage(bar.object, a.barBackground, Palette::kBarShade)->raycastTarget = false;
+  Transform* t = &bar.object->transform();
+  bar.icon = AddImage(UiElement(w, name + "Icon", t, Anchor::kLeft, Anchor::kLeft,
+                                {style.iconLeft, 0}, {style.iconSize, style.iconSize}),
+                      icon);
+  bar.icon->raycastTarget = false;
+  bar.label = AddText(UiElement(w, name + "Text", t, Anchor::kLeft, Anchor::kLeft,
+                                {style.labelLeft, 0}, style.labelSize),
+                      text, style.fontSize, Palette::kInk, TextAnchor::MiddleLeft);
+  return bar;
+}
+
+GameObject* AddBackdrop(World& w, const InterfaceAssets& a, Transform* parent, Color dim) {
+  GameObject* bg = UiFill(w, "BG", parent);
+  AddImage(bg, a.white, dim);
+  return bg;
+}
+
+DialogPanel AddPanel(World& w, const InterfaceAssets& a, Transform* parent,
+                     const std::string& title, const PanelLayout& layout) {
+  DialogPanel p;
+  p.panel = UiElement(w, "Dialog", parent, Anchor::kCentre, Anchor::kCentre, layout.position,
+                      layout.size);
+  AddImage(p.panel, a.panel, Palette::kPanel);
+  p.title = AddText(UiElement(w, "Title", &p.panel->transform(), Anchor::kTop, Anchor::kTop,
+                              {0, -layout.titleTop}, {layout.size.x - 40, layout.titleHeight}),
+                    title, layout.titleSize, Palette::kGold);
+  return p;
+}
+
+DialogFrame AddDialog(World& w, const InterfaceAssets& a, const std::string& name,
+                      Transform* parent, const std::string& title, const PanelLayout& layout) {
+  DialogFrame d;
+  d.root = UiFill(w, name, parent);
+  d.bg = AddBackdrop(w, a, &d.root->transform());
+  DialogPanel p = AddPanel(w, a, &d.root->transform(), title, layout);
+  d.panel = p.panel;
+  d.title = p.title;
+  d.root->SetActive(false);
+  return d;
+}
+
+KitButton AddButton(World& w, const std::string& name, Transform* parent, const UiRect& rect,
+                    const ButtonSpec& spec, Component* target, const std::string& handler,
+                    MessageArg arg) {
+  KitButton b;
+  b.object = UiElement(w, name, parent, rect);
+  b.image = AddImage(b.object, spec.picture, spec.tint);
+  b.button = b.object->AddComponent<Button>();
+  if (target) b.button->onClick.AddListener(target, handler, std::move(arg));
+  if (!spec.label.empty())
+    b.label = AddText(UiFill(w, "Label", &b.object->transform()), spec.label, spec.labelSize,
+                      spec.labelColor);
+  if (spec.click) {
+    b.click = b.object->AddComponent<AudioSource>();
+    b.click->clip = spec.click;
+    b.click->playOnAwake = false;
+  }
+  return b;
+}
+
+KitToggle AddToggle(World& w, const std::string& name, Transform* parent, const UiRect& rect,
+                    const Sprite* on, const Sprite* off, Component* target,
+                    const std::string& handler) {
+  ButtonSpec spec;
+  spec.picture = on;
+  return {AddButton(w, name, parent, rect, spec, target, handler), on, off};
+}
+
+}  // namespace SceneKit

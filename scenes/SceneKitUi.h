@@ -1,0 +1,102 @@
+// The interface pieces every screen is made of, in the look of SceneKitLook.h: the HUD bar, the
+// dialog frame (a dim backdrop, a panel and its title), buttons with a picture and a label bound
+// to a handler, and two-look toggles. They create and wire objects; what a button does is its
+// handler's business, and a click sound given to a button is only an audio source for that
+// handler to play (so the effects switch keeps the last word).
+#pragma once
+
+#include <string>
+
+#include "platform/core/MethodTable.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SceneKitLook.h"
+
+class AudioClip;
+class AudioSource;
+class Button;
+class Component;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+class World;
+struct InterfaceAssets;
+struct Sprite;
+
+namespace SceneKit {
+
+struct HudBar {
+  GameObject* object = nullptr;
+  Image* icon = nullptr;  // the child name + "Icon"
+  Text* label = nullptr;  // the child name + "Text"
+};
+// A HUD bar placed at `position` from `anchor` of its parent, by the same point of itself.
+HudBar AddHudBar(World& world, const InterfaceAssets& assets, const std::string& name,
+                 Transform* parent, Vector2 anchor, Vector2 position, const HudBarStyle& style,
+                 const Sprite* icon, const std::string& text);
+
+// Where a dialog's panel sits and how big its title is.
+struct PanelLayout {
+  Vector2 position{0, 0};  // from the centre of the parent
+  Vector2 size{640, 380};
+  float titleTop = 30;  // from the panel's top edge down to the title's
+  float titleHeight = 80;
+  int titleSize = FontSize::kDialogTitle;
+};
+struct DialogPanel {
+  GameObject* panel = nullptr;  // "Dialog"
+  Text* title = nullptr;        // its child "Title"
+};
+// The dim "BG" that fills `parent` behind a dialog.
+GameObject* AddBackdrop(World& world, const InterfaceAssets& assets, Transform* parent,
+                        Color dim = Palette::kDialogDim);
+// The panel "Dialog" with its title.
+DialogPanel AddPanel(World& world, const InterfaceAssets& assets, Transform* parent,
+                     const std::string& title, const PanelLayout& layout = {});
+
+// A dialog as the level logic opens it: an inactive root `name` filling `parent`, the backdrop
+// and the panel.
+struct DialogFrame {
+  GameObject* root = nullptr;
+  GameObject* bg = nullptr;
+  GameObject* panel = nullptr;
+  Text* title = nullptr;
+};
+DialogFrame AddDialog(World& world, const InterfaceAssets& assets, const std::string& name,
+                      Transform* parent, const std::string& title, const PanelLayout& layout = {});
+
+struct ButtonSpec {
+  const Sprite* picture = nullptr;
+  Color tint = Color::white();
+  std::string label;  // drawn over the picture when not empty
+  int labelSize = FontSize::kButton;
+  Color labelColor = Palette::kInk;
+  AudioClip* click = nullptr;  // when set, an audio source of this clip on the button
+};
+struct KitButton {
+  GameObject* object = nullptr;
+  Button* button = nullptr;
+  Image* image = nullptr;
+  Text* label = nullptr;         // nullptr without a label
+  AudioSource* click = nullptr;  // nullptr without a click
+};
+// A button over `rect` whose click calls `handler` of `target` (with `arg`), when a target is
+// given; otherwise the caller binds it.
+KitButton AddButton(World& world, const std::string& name, Transform* parent, const UiRect& rect,
+                    const ButtonSpec& spec, Component* target = nullptr,
+                    const std::string& handler = {}, MessageArg arg = {});
+
+// A switch's button, showing `on` until its handler gives it `off`; both looks are returned for
+// the fields of the component that owns the switch.
+struct KitToggle {
+  KitButton button;
+  const Sprite* on = nullptr;
+  const Sprite* off = nullptr;
+};
+KitToggle AddToggle(World& world, const std::string& name, Transform* parent, const UiRect& rect,
+                    const Sprite* on, const Sprite* off, Component* target,
+                    const std::string& handler);
+
+}  // namespace SceneKit
