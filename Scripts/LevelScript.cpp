@@ -29,8 +29,16 @@ void ShiftBar(GameObject* bar, float dy) {
 }  // namespace
 
 void LevelScript::Start() {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+// GCC 12 at -O3 sees an overlap that cannot happen in these inlined std::string assignments.
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
   if (fishText) fishText->text = "0";
   if (coinsText) coinsText->text = "0";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   if (isFishEatLevel) {
     if (fishBar) fishBar->SetActive(true);
     if (envFish) envFish->SetActive(false);

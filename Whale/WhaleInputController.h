@@ -28,7 +28,7 @@ class Animator;
 class Rigidbody;
 class SkinnedMeshRenderer;
 class Texture2D;
-struct Material;
+class Material;
 
 class WhaleInputController : public Component {
  public:

@@ -46,7 +46,7 @@ void AudioSource::OnDisable() {
   if (system_) system_->Unregister(*this);
 }
 
-AudioSource::Sound AudioSource::Start(AudioClip* sound, float volumeScale) {
+AudioSource::Sound AudioSource::StartSound(AudioClip* sound, float volumeScale) {
   Sound s;
   s.clip = sound;
   s.volumeScale = volumeScale;
@@ -57,7 +57,7 @@ AudioSource::Sound AudioSource::Start(AudioClip* sound, float volumeScale) {
 
 void AudioSource::Play() {
   if (!clip || !isActiveAndEnabled()) return;
-  own_ = Start(clip, 1);
+  own_ = StartSound(clip, 1);
   playing_ = true;
   paused_ = false;
   System().LogPlay(*this, *clip, heardVolume(), false);
@@ -77,7 +77,7 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
   // Deliberately dropped rather than held: a click or a bite belongs to its moment, and a pile
   // of them heard together when the pause ends would be wrong.
   if (paused_ || system.paused()) return;
-  Sound s = Start(oneShot, scale);
+  Sound s = StartSound(oneShot, scale);
   oneShots_.push_back(s);
 }
 

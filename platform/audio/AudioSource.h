@@ -83,7 +83,8 @@ class AudioSource : public Component {
   void Advance(double seconds, int frame);
   // The system is going away: forget it and fall silent.
   void Detach();
-  Sound Start(AudioClip* sound, float volumeScale);
+  // A fresh sound of `sound` from its start (not named Start: that is the component's life cycle).
+  Sound StartSound(AudioClip* sound, float volumeScale);
   // The own clip is started (paused or not) and still the one in `clip`.
   bool ownSounding() const;
   float heardVolume() const;
