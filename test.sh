@@ -4,4 +4,4 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/tools/setup.sh"
 cd "${WHALE_BUILD_DIR:-$root/build}"
-ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" "$@"
+ctest --output-on-failure -j "${WHALE_JOBS:-$(nproc 2>/dev/null || echo 2)}" "$@"

@@ -1,5 +1,6 @@
-# Build helpers shared by every module: our own code is compiled with warnings as errors; the
-# repository root is the include root ("platform/core/GameObject.h").
+# Build helpers shared by every module: our own code is compiled with -Wall -Wextra (and, for
+# developers and CI, warnings as errors); the repository root is the include root
+# ("platform/core/GameObject.h").
 
 if(WHALE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -7,10 +8,10 @@ if(WHALE_SANITIZE)
 endif()
 
 function(whale_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${WHALE_WERROR}>:-Werror>)
 endfunction()
 
-# whale_library(NAME SOURCES a.cpp b.cpp DEPS other PUBLIC_DEPS ...)
+# whale_library(NAME SOURCES a.cpp b.cpp DEPS public-dep ... PRIVATE_DEPS private-dep ...)
 function(whale_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: installs the Debian packages that are missing, then configures and
-# builds incrementally into build/ (or $WHALE_BUILD_DIR).
+# builds incrementally into build/ (or $WHALE_BUILD_DIR). This is the development build: warnings
+# are errors (WHALE_WERROR); a user's plain CMake build leaves that off. $WHALE_JOBS caps the
+# parallel jobs (default: every processor).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${WHALE_BUILD_DIR:-$root/build}"
@@ -25,8 +27,12 @@ if ((${#missing[@]})); then
   fi
 fi
 
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${WHALE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${WHALE_BUILD_TYPE:-RelWithDebInfo}" ${WHALE_CMAKE_ARGS:-}
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${WHALE_BUILD_TYPE:-RelWithDebInfo}" \
+    -DWHALE_WERROR=ON ${WHALE_CMAKE_ARGS:-}
+elif ! grep -q '^WHALE_WERROR:' "$build/CMakeCache.txt"; then
+  # A build folder configured before warnings as errors became an option keeps them on.
+  cmake -S "$root" -B "$build" -DWHALE_WERROR=ON
 fi
 cmake --build "$build" -j "$jobs"
