@@ -181,8 +181,10 @@ std::unique_ptr<Mesh> MakeOilSlickMesh() {
   const int blobs = 14;
   for (int i = 0; i < blobs; ++i) {
     float f = static_cast<float>(i) / (blobs - 1);
-    Vector3 c(0.3f * std::sin(f * 6.5f) * f + rng.Range(-0.08f, 0.08f), 0.12f + f * 2.5f,
-              0.25f * std::cos(f * 4.5f) * f + rng.Range(-0.08f, 0.08f));
+    // The jitter is drawn one by one, z before x, so that every compiler builds the same plume.
+    float jz = rng.Range(-0.08f, 0.08f), jx = rng.Range(-0.08f, 0.08f);
+    Vector3 c(0.3f * std::sin(f * 6.5f) * f + jx, 0.12f + f * 2.5f,
+              0.25f * std::cos(f * 4.5f) * f + jz);
     float r = (0.14f + 0.4f * f) * rng.Range(0.8f, 1.2f);
     Color shade{0.05f + 0.04f * (i % 3 == 0), 0.04f, 0.05f + 0.05f * (i % 3 == 1), 1};
     mb.Ellipsoid(c, {r, r * rng.Range(0.6f, 0.9f), r * rng.Range(0.8f, 1.1f)}, 12, shade);

@@ -68,8 +68,12 @@ void Branch(MeshBuilder& mb, Random& rng, Vector3 from, Vector3 dir, float lengt
   const int children = flat ? 2 : 2 + (depth == 1 ? 1 : 0);
   for (int c = 0; c < children; ++c) {
     // Flat (fan) coral spreads in the xy plane; branching coral in any direction.
-    Vector3 side = flat ? Vector3(c % 2 == 0 ? -1.0f : 1.0f, 0, 0)
-                        : Vector3(rng.Range(-1.0f, 1.0f), 0, rng.Range(-1.0f, 1.0f)).normalized();
+    Vector3 side(c % 2 == 0 ? -1.0f : 1.0f, 0, 0);
+    if (!flat) {
+      // Drawn one by one, z before x, so that every compiler grows the same coral.
+      float z = rng.Range(-1.0f, 1.0f), x = rng.Range(-1.0f, 1.0f);
+      side = Vector3(x, 0, z).normalized();
+    }
     float spread = flat ? rng.Range(0.3f, 0.75f) : rng.Range(0.45f, 0.8f);
     Vector3 nd = (d + side * spread).normalized();
     if (flat) nd.z = 0;

@@ -247,8 +247,9 @@ Ocean BuildOcean(World& w, const LevelAssets& a, const Look& look) {
   ocean.envFish = w.CreateObject("EnvFish");
   for (int i = 0; i < 14; ++i) {
     Vector3 at{scatter.Range(-70.0f, 70.0f), kPreyDepth, scatter.Range(-70.0f, 70.0f)};
-    Transform* route = Route(w, &ocean.envFish->transform(), at, scatter.Range(10.0f, 25.0f), 4,
-                             scatter.Range(0.0f, 6.28f));
+    // Drawn one by one, turn before radius, so that every compiler lays the reef out the same.
+    float turn = scatter.Range(0.0f, 6.28f), radius = scatter.Range(10.0f, 25.0f);
+    Transform* route = Route(w, &ocean.envFish->transform(), at, radius, 4, turn);
     SwimmingFish(w, a, look, &ocean.envFish->transform(), "ReefFish", "Untagged", i % 3, at, route,
                  scatter.Range(2.0f, 3.0f), static_cast<float>(i));
   }
@@ -404,7 +405,9 @@ void BuildLevelContent(World& w, const LevelWiring& wire, const LevelContent& c,
   Random place(c.seed);
   for (int i = 0; i < c.fishPlaced; ++i) {
     Vector3 at{place.Range(-45.0f, 45.0f), kPreyDepth, place.Range(-42.0f, 50.0f)};
-    Transform* route = Route(w, t, at, place.Range(4.0f, 8.0f), 3, place.Range(0.0f, 6.28f));
+    // Drawn one by one, turn before radius, so that every compiler places the prey the same.
+    float turn = place.Range(0.0f, 6.28f), radius = place.Range(4.0f, 8.0f);
+    Transform* route = Route(w, t, at, radius, 3, turn);
     SwimmingFish(w, a, look, t, "Fish", "Fish", i % 3, at, route, place.Range(2.0f, 3.0f),
                  static_cast<float>(i));
   }
