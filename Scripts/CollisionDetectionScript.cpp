@@ -1,7 +1,7 @@
 #include "Scripts/CollisionDetectionScript.h"
 
 #include "Scripts/LevelScript.h"
-#include "Scripts/PrefKeys.h"
+#include "Scripts/Sfx.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -31,7 +31,7 @@ void CollisionDetectionScript::OnTriggerEnter(Collider& other) {
     world().Destroy(&object);
     if (levelScript) levelScript->UpdateFishCount();
   } else if (object.tag == "Coin") {
-    if (world().Get<Prefs>().GetInt(PrefKeys::Sfx, 0) == 0) PlayOneShot(coinAudio);
+    if (Sfx::EffectsOn(world().Get<Prefs>())) PlayOneShot(coinAudio);
     world().Destroy(&object);
     if (levelScript) levelScript->UpdateCoinsCount();
   } else if (object.name.find("Fish") != std::string::npos) {

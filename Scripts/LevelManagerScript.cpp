@@ -28,7 +28,7 @@ void LevelManagerScript::Awake() {
     world().Get<AudioSystem>().SetPaused(true);
 
   const int level = Constansts::levelNum;
-  if (level < 11) {
+  if (!LevelsData::IsFreeMode(level)) {
     const size_t entry = static_cast<size_t>(level - 1);
     if (levelText && level >= 1 && entry < levelTextImages.size())
       levelText->sprite = levelTextImages[entry];

@@ -4,13 +4,13 @@
 
 #include "Scripts/Constansts.h"
 #include "Scripts/HealthScript.h"
+#include "Scripts/LevelsData.h"
 #include "Scripts/PrefKeys.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
 
 namespace {
-constexpr int kFreeMode = 11;
 constexpr float kBarShift = 62;  // one HUD bar's height
 
 void ShowCount(Text* label, int count) {
@@ -46,11 +46,11 @@ void LevelScript::Start() {
   }
   if (isCoinsCollectLevel && coinsBar) coinsBar->SetActive(true);
   if (!isFishEatLevel || isCoinsCollectLevel) {
-    if (Constansts::levelNum != kFreeMode && mapCamera) mapCamera->SetActive(true);
+    if (!LevelsData::IsFreeMode(Constansts::levelNum) && mapCamera) mapCamera->SetActive(true);
     // Both bars shown: the coin bar goes below the fish bar.
     if (isFishEatLevel && isCoinsCollectLevel) ShiftBar(coinsBar, -kBarShift);
   }
-  if (Constansts::levelNum == kFreeMode) {
+  if (LevelsData::IsFreeMode(Constansts::levelNum)) {
     ShiftBar(coinsBar, kBarShift);
     ShiftBar(fishBar, kBarShift);
   }
@@ -75,14 +75,15 @@ void LevelScript::UpdateCoinsCount() {
     CheckForLevelComplete();
   else
     OpenLevelComplete();
-  if (Constansts::levelNum == kFreeMode) {
+  if (LevelsData::IsFreeMode(Constansts::levelNum)) {
     Prefs& prefs = world().Get<Prefs>();
     prefs.SetInt(PrefKeys::Coins, prefs.GetInt(PrefKeys::Coins, 0) + coinsCount);
   }
 }
 
 void LevelScript::CheckForLevelComplete() {
-  if (Constansts::levelNum != kFreeMode && coinsCount >= numOfCoins && fishCount >= numOfFish)
+  if (!LevelsData::IsFreeMode(Constansts::levelNum) && coinsCount >= numOfCoins &&
+      fishCount >= numOfFish)
     OpenLevelComplete();
 }
 

@@ -20,7 +20,7 @@ LevelsData::LevelsData()
 
 size_t LevelsData::Entry(int index) {
   if (index < 0) return 0;
-  if (index > 10) return 10;
+  if (index >= levelCount) return levelCount - 1;
   return static_cast<size_t>(index);
 }
 

@@ -15,12 +15,17 @@
 
 class LevelsData : public Component {
  public:
+  // Levels 1 to levelCount: the career, then free mode as the last one.
+  static constexpr int levelCount = 11;
+  static constexpr int freeModeLevel = 11;
+  static constexpr bool IsFreeMode(int levelNum) { return levelNum == freeModeLevel; }
+
   LevelsData();
 
   int totalLevels = 0;  // read by nothing
-  std::array<float, 11> levelTimeArray;
-  std::array<int, 11> levelCoinsArray;
-  std::array<std::string, 11> levelObjectivesArray;
+  std::array<float, levelCount> levelTimeArray;
+  std::array<int, levelCount> levelCoinsArray;
+  std::array<std::string, levelCount> levelObjectivesArray;
 
   float GetLevelTime(int levelNum) const { return levelTimeArray[Entry(levelNum)]; }
   float GetLevelBestTime(int levelNum) const { return levelTimeArray[Entry(levelNum)]; }

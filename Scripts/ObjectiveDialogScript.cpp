@@ -3,7 +3,7 @@
 #include "Scripts/AutoType.h"
 #include "Scripts/Constansts.h"
 #include "Scripts/LevelsData.h"
-#include "Scripts/PrefKeys.h"
+#include "Scripts/Sfx.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
@@ -39,7 +39,7 @@ void ObjectiveDialogScript::showOkButton() {
 }
 
 void ObjectiveDialogScript::OkClicked() {
-  if (world().Get<Prefs>().GetInt(PrefKeys::Sfx, 0) == 0 && buttonSound) buttonSound->Play();
+  if (Sfx::EffectsOn(world().Get<Prefs>()) && buttonSound) buttonSound->Play();
   tapCount = 0;
   if (gameplayUI) gameplayUI->SetActive(true);
   gameObject().SetActive(false);

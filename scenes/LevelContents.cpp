@@ -1,9 +1,9 @@
 #include "scenes/LevelContents.h"
 
-const std::array<LevelContent, 11>& LevelContents() {
+const std::array<LevelContent, LevelsData::levelCount>& LevelContents() {
   using S = LevelSpecial;
   // clang-format off
-  static const std::array<LevelContent, 11> table{{
+  static const std::array<LevelContent, LevelsData::levelCount> table{{
       // level fish  target placed  coins target placed  special      where            health seed
       {1,  true,  20, 32,  false, 0,  0,  S::None,   {0, 0, 0},     false, 101},
       {2,  false, 0,  0,   true,  20, 30, S::None,   {0, 0, 0},     false, 202},

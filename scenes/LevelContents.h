@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Scripts/LevelsData.h"
 #include "platform/math/Vector3.h"
 
 enum class LevelSpecial { None, Chest, Barrel, Net };
@@ -33,4 +34,4 @@ inline constexpr Vector3 kWhaleStart{0, kPreyDepth, -60};
 // Half the size of the playable square; the level's walls stand there.
 inline constexpr float kLevelHalfSize = 95.0f;
 
-const std::array<LevelContent, 11>& LevelContents();
+const std::array<LevelContent, LevelsData::levelCount>& LevelContents();
