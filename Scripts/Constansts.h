@@ -9,7 +9,11 @@
 
 class Constansts {
  public:
-  // Deliberately 9, not 1: a level scene entered without the menus plays level 9.
+  // The whales to choose from; selectedWhale is 0 to whaleCount - 1.
+  static constexpr int whaleCount = 3;
+
+  // 1-10 a career level, 11 free mode (see LevelsData). Deliberately 9, not 1: a level scene
+  // entered without the menus plays level 9.
   static inline int levelNum = 9;
   static inline int selectedWhale = 0;
   static inline std::string levelObj = "";
@@ -24,11 +28,6 @@ class Constansts {
   static inline int gamePlayAdCount = 1;
   static inline bool isNeutral = false;
 
-  // Field access by name for automation scripts: the value as text ("true", "9", a scene
-  // name, "null" for an unset SceneToLoad), or nothing for an unknown field.
-  static std::optional<std::string> Get(const std::string& field);
-  // Writes a field from text; false for an unknown field or a value of the wrong kind.
-  static bool Set(const std::string& field, const std::string& value);
   // Back to the initial values (for tests and fresh automation runs).
   static void Reset();
 };

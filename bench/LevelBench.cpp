@@ -12,20 +12,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Scripts/Constansts.h"
 #include "Scripts/LevelsData.h"
-#include "platform/app/App.h"
 #include "platform/app/GameContent.h"
 #include "platform/app/Script.h"
 #include "platform/app/ScriptRunner.h"
-#include "platform/app/SeekBot.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderWindow.h"
@@ -81,19 +78,17 @@ double UpdateMs(World& world) {
   std::vector<double> frames;
   for (int i = 0; i < 600; ++i) {
     auto t = Clock::now();
-    world.Frame(1.0 / 60.0);
+    world.Frame(1.0 / Time::gameFrameRate);
     frames.push_back(Ms(Clock::now() - t));
   }
   return Median(frames);
 }
 
 // One of the automation scripts the tests run, parsed.
-std::optional<Script> ReadScript(const std::string& name) {
-  std::ifstream in(std::string(WHALE_SCRIPTS_DIR) + "/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
+std::optional<Script> ReadScript(GameContent& content, const std::string& name) {
   std::string error;
-  auto script = Script::Parse(text.str(), name, error);
+  auto script =
+      Script::Load(std::string(WHALE_SCRIPTS_DIR) + "/" + name, content.StateFields(), error);
   if (!script) std::fprintf(stderr, "%s\n", error.c_str());
   return script;
 }
@@ -101,13 +96,12 @@ std::optional<Script> ReadScript(const std::string& name) {
 // Plays the level's automation script and returns the game seconds from the tap on OK to the
 // level-complete dialog (negative when the level was not won).
 double BotSeconds(World& world, GameContent& content, const std::string& scriptName) {
-  auto script = ReadScript(scriptName);
+  auto script = ReadScript(content, scriptName);
   if (!script) return -1;
-  SeekBot bot(world);
-  ScriptRunner runner(world, content, MakeScriptHooks(world, bot), std::move(*script));
+  ScriptRunner runner(world, content, std::move(*script));
   double okAt = -1;
   while (runner.Tick()) {
-    world.Frame(1.0 / 60.0);
+    world.Frame(1.0 / Time::gameFrameRate);
     if (okAt < 0 && !world.Find("ObjectiveDialog")) okAt = world.time.time;
     if (okAt >= 0 && world.Find("LevelCompleteDialog")) return world.time.time - okAt;
   }
@@ -129,20 +123,19 @@ double DrawnFps(GameContent& content, int level, const std::string& scriptName, 
     std::fprintf(stderr, "no window: %s\n", error.c_str());
     return 0;
   }
-  auto script = ReadScript(scriptName);
+  auto script = ReadScript(content, scriptName);
   if (!script) return 0;
   auto world = MakeWorld(content);
   auto& renderer = world->Install(std::make_unique<Renderer>(*world, *window));
   Constansts::Reset();
   Constansts::levelNum = level;
-  SeekBot bot(*world);
-  ScriptRunner runner(*world, content, MakeScriptHooks(*world, bot), std::move(*script));
+  ScriptRunner runner(*world, content, std::move(*script));
   std::vector<double> frames, cpu, calls;
   while (frames.size() < 600 && runner.Tick()) {
     const bool inPlay = world->Find("Whale") && !world->Find("ObjectiveDialog") &&
                         !world->Find("Sheet") && !world->Find("LevelCompleteDialog");
     auto t = Clock::now();
-    world->Frame(1.0 / 60.0);
+    world->Frame(1.0 / Time::gameFrameRate);
     window->Swap();
     if (!inPlay) continue;
     frames.push_back(Ms(Clock::now() - t));

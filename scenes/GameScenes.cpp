@@ -1,9 +1,10 @@
-// The game's content as the app sees it: every scene and object template, the scene the game
-// starts in, and the game state by field name for automation scripts.
-#include "Scripts/Constansts.h"
+// The game's content as the app sees it: its title, every scene and object template, the scene
+// the game starts in, and for automation scripts the game state by field name and the seek bot.
 #include "platform/app/GameContent.h"
 #include "platform/core/World.h"
+#include "scenes/GameStateFields.h"
 #include "scenes/Scenes.h"
+#include "scenes/SeekBot.h"
 
 namespace {
 
@@ -16,14 +17,17 @@ void RegisterScenes(World& world) {
 
 class WhaleContent : public GameContent {
  public:
+  std::string title() const override { return "Whale"; }
   void Register(World& world) override { RegisterScenes(world); }
   std::string firstScene() const override { return kBootScene; }
-  std::optional<std::string> GetState(const std::string& field) const override {
-    return Constansts::Get(field);
+  std::vector<StateField> StateFields() const override { return GameStateFields(); }
+  SeekStatus Seek(World& world, const std::string& target, double timeoutSeconds, bool start,
+                  std::string& error) override {
+    return seekBot_.Step(world, target, timeoutSeconds, start, error);
   }
-  bool SetState(const std::string& field, const std::string& value) override {
-    return Constansts::Set(field, value);
-  }
+
+ private:
+  SeekBot seekBot_;
 };
 
 }  // namespace

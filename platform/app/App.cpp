@@ -3,96 +3,19 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "platform/app/AppOptions.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/GameContent.h"
 #include "platform/app/ScriptRunner.h"
-#include "platform/app/SeekBot.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiAutomation.h"
-
-namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-std::optional<Script> LoadScript(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read script " + path;
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Script::Parse(text.str(), path, error);
-}
-
-// The first active object carrying a component of that class.
-GameObject* FindWithClass(World& world, const std::string& className) {
-  GameObject* found = nullptr;
-  world.VisitActive([&](GameObject& o) {
-    for (auto& c : o.components())
-      if (c->ClassName() == className) found = &o;
-    return found == nullptr;
-  });
-  return found;
-}
-
-}  // namespace
-
-ScriptHooks MakeScriptHooks(World& world, SeekBot& bot) {
-  ScriptHooks h;
-  h.findClick = [&world](const std::string& handler, Vector2& p, std::string& e) {
-    return FindClickTarget(world, handler, p, e);
-  };
-  h.findPointer = [&world](const std::string& handler, bool down, Vector2& p, std::string& e) {
-    return FindPointerTarget(world, handler, down, p, e);
-  };
-  h.findJoystick = [&world](Vector2& c, float& r, std::string& e) {
-    return FindJoystick(world, c, r, e);
-  };
-  h.canvasToScreen = [&world](Vector2 p) { return CanvasToScreen(world, p); };
-  h.textOf = [&world](const std::string& target) -> std::optional<std::string> {
-    const Text* t = nullptr;
-    if (target.size() > 1 && target[0] == '@') {
-      if (GameObject* o = FindWithClass(world, target.substr(1))) t = FindTextIn(*o);
-    } else {
-      t = FindText(world, target);
-    }
-    if (!t) return std::nullopt;
-    return t->text;
-  };
-  h.ownText = [](GameObject& o) -> std::optional<std::string> {
-    if (const Text* t = o.GetComponent<Text>()) return t->text;
-    return std::nullopt;
-  };
-  h.wasPlayed = [&world](const std::string& clip) {
-    return world.Get<AudioSystem>().WasPlayed(clip);
-  };
-  h.clearPlayed = [&world] { world.Get<AudioSystem>().ClearPlayed(); };
-  h.audioPaused = [&world] { return world.Get<AudioSystem>().paused(); };
-  h.screenshot = [&world](const std::string& path, std::string& e) {
-    Renderer* renderer = world.TryGet<Renderer>();
-    if (!renderer) {
-      e = "screenshot " + path + ": nothing is drawn in a headless run";
-      return false;
-    }
-    renderer->CaptureNextFrame(path);
-    return true;
-  };
-  h.seekStep = [&bot](const std::string& target, double timeout, bool first, std::string& e) {
-    return bot.Step(target, timeout, first, e);
-  };
-  return h;
-}
 
 namespace {
 
@@ -123,7 +46,7 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
 
   std::optional<Script> script;
   if (!options.scriptPath.empty()) {
-    script = LoadScript(options.scriptPath, error);
+    script = Script::Load(options.scriptPath, content->StateFields(), error);
     if (!script) {
       std::fprintf(stderr, "whale: %s\n", error.c_str());
       return 2;
@@ -142,6 +65,7 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
     wo.width = options.width;
     wo.height = options.height;
     wo.fullscreen = options.fullscreen;
+    wo.title = content->title();
     window = RenderWindow::Open(wo, error);
     if (!window) {
       std::fprintf(stderr, "whale: no display found: set DISPLAY, or run with --headless\n");
@@ -156,16 +80,8 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
   }
   content->Register(world);
 
-  SeekBot seekBot(world);
   std::unique_ptr<ScriptRunner> runner;
-  if (script) {
-    runner = std::make_unique<ScriptRunner>(world, *content, MakeScriptHooks(world, seekBot),
-                                            std::move(*script));
-    if (std::string why = runner->Unsupported(); !why.empty()) {
-      std::fprintf(stderr, "whale: %s\n", why.c_str());
-      return 2;
-    }
-  }
+  if (script) runner = std::make_unique<ScriptRunner>(world, *content, std::move(*script));
 
   std::string first = options.scene.empty() ? content->firstScene() : options.scene;
   if (!world.HasScene(first)) {
@@ -188,7 +104,7 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
       if (!window || runner->quitRequested()) break;
     }
     if (world.application.quitRequested) break;
-    double dt = kFrameSeconds;
+    double dt = 1.0 / Time::gameFrameRate;
     if (window && !scriptRunning) {
       auto now = Clock::now();
       dt = std::chrono::duration<double>(now - last).count();
@@ -198,7 +114,7 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
     if (window) window->Swap();
     bool paced = window || !scriptRunning;
     if (paced) {
-      int rate = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : 60;
+      int rate = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : Time::gameFrameRate;
       next += std::chrono::microseconds(1000000 / rate);
       auto now = Clock::now();
       if (next < now - std::chrono::milliseconds(100)) next = now;  // fell behind: do not race

@@ -6,17 +6,8 @@
 
 #include <memory>
 
-#include "platform/app/AppOptions.h"
-#include "platform/app/ScriptRunner.h"
-
 class GameContent;
-class SeekBot;
-class World;
 
 // Runs the game; returns the process exit code (automation: 0 passed, 1 a check failed,
 // 2 the script cannot be run).
 int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content);
-
-// The script runner's hooks into the engine layers of this build (interface, audio, renderer,
-// the seek bot).
-ScriptHooks MakeScriptHooks(World& world, SeekBot& bot);

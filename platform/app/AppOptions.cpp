@@ -1,15 +1,37 @@
 #include "platform/app/AppOptions.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <limits>
+#include <string_view>
+
+#include "platform/math/NumberParse.h"
 
 namespace {
-bool ParseNumber(const char* text, unsigned long long& out) {
-  char* end = nullptr;
-  out = std::strtoull(text, &end, 10);
-  return end && *end == '\0' && *text != '\0' && *text != '-';
+
+// "1280x720" with both sides within [AppOptions::minWindowSide, maxWindowSide]; `error` says
+// which of the two is wrong.
+bool ParseWindowSize(std::string_view text, int& width, int& height, std::string& error) {
+  const size_t x = text.find('x');
+  int w = 0, h = 0;
+  if (x == std::string_view::npos || !NumberParse::Int(text.substr(0, x), w) ||
+      !NumberParse::Int(text.substr(x + 1), h)) {
+    error = "--window needs a size such as 1280x720, not '" + std::string(text) + "'";
+    return false;
+  }
+  auto fits = [](int side) {
+    return side >= AppOptions::minWindowSide && side <= AppOptions::maxWindowSide;
+  };
+  if (!fits(w) || !fits(h)) {
+    error = "--window " + std::string(text) + ": each side must be from " +
+            std::to_string(AppOptions::minWindowSide) + " to " +
+            std::to_string(AppOptions::maxWindowSide) + " pixels";
+    return false;
+  }
+  width = w;
+  height = h;
+  return true;
 }
+
 }  // namespace
 
 const char* AppOptions::Usage() {
@@ -41,29 +63,25 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& 
        : a == "--data"   ? o.dataDir
        : a == "--script" ? o.scriptPath
                          : o.scene) = v;
-    } else if (a == "--seed" || a == "--frames") {
+    } else if (a == "--seed") {
       const char* v = value("a number");
-      unsigned long long n = 0;
       if (!v) return std::nullopt;
-      if (!ParseNumber(v, n)) {
-        error = a + " needs a whole number, not '" + v + "'";
+      if (!NumberParse::Unsigned(v, o.seed)) {
+        error = "--seed needs a whole number from 0 to " +
+                std::to_string(std::numeric_limits<uint64_t>::max()) + ", not '" + v + "'";
         return std::nullopt;
       }
-      if (a == "--seed")
-        o.seed = n;
-      else
-        o.frames = static_cast<int>(n);
+    } else if (a == "--frames") {
+      const char* v = value("a number");
+      if (!v) return std::nullopt;
+      if (!NumberParse::Int(v, o.frames) || o.frames < 0) {
+        error = "--frames needs a whole number from 0 to " +
+                std::to_string(std::numeric_limits<int>::max()) + ", not '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--window") {
       const char* v = value("a size such as 1280x720");
-      if (!v) return std::nullopt;
-      int w = 0, h = 0;
-      char x = 0, rest = 0;
-      if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 64 || h < 64) {
-        error = std::string("--window needs a size such as 1280x720, not '") + v + "'";
-        return std::nullopt;
-      }
-      o.width = w;
-      o.height = h;
+      if (!v || !ParseWindowSize(v, o.width, o.height, error)) return std::nullopt;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

@@ -3,15 +3,20 @@
 //         [--window WxH] [--fullscreen] [--frames N] [--scene NAME]
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 struct AppOptions {
+  // A window side in pixels: big enough for the interface, no bigger than any display.
+  static constexpr int minWindowSide = 64;
+  static constexpr int maxWindowSide = 8192;
+
   bool headless = false;
   std::string prefsPath;  // empty: <data folder>/prefs.db
   std::string dataDir;    // empty: $XDG_DATA_HOME/whale or ~/.local/share/whale
   std::string scriptPath;
-  unsigned long long seed = 1;
+  uint64_t seed = 1;
   int width = 1280, height = 720;
   bool fullscreen = false;
   int frames = -1;    // stop after this many frames; -1 runs until quit

@@ -1,24 +1,52 @@
-// What the game hands the app: its scenes and templates, the scene to start in, and access to
-// its process-wide game state by field name (for automation scripts). The game defines
-// CreateGameContent(); the engine never includes game headers.
+// What the game hands the app: its title, its scenes and templates, the scene to start in, and
+// for automation scripts its game state by field name and the bot behind `seek`. The game
+// defines CreateGameContent(); the engine never includes game headers and knows no game object,
+// handler or field by name.
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 class World;
+
+// One field of the game's process-wide state as automation scripts see it (`set state`,
+// `expect state`).
+struct StateField {
+  std::string name;
+  // The value as text ("true", "9", a scene name).
+  std::function<std::string()> get;
+  // Why `text` is no value this field may hold, or "" when it is one. Scripts are checked with
+  // it before they run.
+  std::function<std::string(const std::string& text)> check;
+  // Writes the value; false, with nothing written, when `check` refuses it.
+  std::function<bool(const std::string& text)> set;
+};
+
+// How one step of the bot behind `seek` ended.
+enum class SeekStatus {
+  Steering,  // still on its way: run a frame and step again
+  Reached,   // this seek is done
+  Over,      // play has ended (nothing is left to steer): the seeks left are skipped
+  Failed,    // the error says why
+};
 
 class GameContent {
  public:
   virtual ~GameContent() = default;
+  // The window's title.
+  virtual std::string title() const = 0;
   // Registers scenes, object templates and shared assets with the world.
   virtual void Register(World& world) = 0;
   virtual std::string firstScene() const = 0;
-  // A game-state field as text, or nothing for an unknown field.
-  virtual std::optional<std::string> GetState(const std::string& field) const = 0;
-  // Writes a game-state field from text; false for an unknown field or a bad value.
-  virtual bool SetState(const std::string& field, const std::string& value) = 0;
+  // The game-state fields scripts may read and write.
+  virtual std::vector<StateField> StateFields() const = 0;
+  // One frame of `seek TARGET`: steers, with the player's own controls, towards the nearest
+  // active object whose tag or name is `target`. `start` begins a new seek that has
+  // `timeoutSeconds` of frames to get there; the controls are let go whenever a seek ends.
+  virtual SeekStatus Seek(World& world, const std::string& target, double timeoutSeconds,
+                          bool start, std::string& error) = 0;
 };
 
 std::unique_ptr<GameContent> CreateGameContent();

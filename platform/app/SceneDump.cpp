@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/World.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -47,8 +48,7 @@ std::string PathOf(const GameObject& o) {
 
 }  // namespace
 
-std::string DumpScene(const World& world,
-                      const std::function<std::optional<std::string>(GameObject&)>& textOf) {
+std::string DumpScene(const World& world) {
   std::string out = "[";
   bool first = true;
   world.VisitAll([&](GameObject& o) {
@@ -63,8 +63,7 @@ std::string DumpScene(const World& world,
     for (size_t i = 0; i < o.components().size(); ++i)
       out += (i ? ", " : "") + Quote(o.components()[i]->ClassName());
     out += "]";
-    if (textOf)
-      if (auto t = textOf(o)) out += ", \"text\": " + Quote(*t);
+    if (const Text* t = o.GetComponent<Text>()) out += ", \"text\": " + Quote(t->text);
     out += "}";
     return true;
   });

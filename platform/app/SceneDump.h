@@ -2,12 +2,8 @@
 // hierarchy order, persistent objects included.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 
-class GameObject;
 class World;
 
-std::string DumpScene(const World& world,
-                      const std::function<std::optional<std::string>(GameObject&)>& textOf);
+std::string DumpScene(const World& world);

@@ -1,10 +1,63 @@
 #include "platform/app/Script.h"
 
-#include <charconv>
+#include <array>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "platform/core/Time.h"
+#include "platform/math/NumberParse.h"
+
 namespace {
+
+// What a command's parser may look at besides the command itself.
+struct ParseContext {
+  const std::vector<StateField>& fields;
+};
+
+// Checks and reads one command's arguments into it; returns what is wrong, or "".
+using ParseFn = std::string (*)(ScriptCommand& c, const ParseContext& context);
+
+const StateField* FindField(const std::vector<StateField>& fields, const std::string& name) {
+  for (const StateField& f : fields)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+// A number of seconds from 0 to Script::maxSeconds.
+bool ParseSeconds(const std::string& text, double& out) {
+  double s = 0;
+  if (!NumberParse::Decimal(text, s) || s < 0 || s > Script::maxSeconds) return false;
+  out = s;
+  return true;
+}
+
+bool ParseCount(const std::string& text, int max, int& out) {
+  int n = 0;
+  if (!NumberParse::Int(text, n) || n < 0 || n > max) return false;
+  out = n;
+  return true;
+}
+
+// Two numbers, each within ±limit.
+bool ParsePair(const std::vector<std::string>& args, double limit, Vector2& out) {
+  double x = 0, y = 0;
+  if (args.size() != 2 || !NumberParse::Decimal(args[0], x) || !NumberParse::Decimal(args[1], y))
+    return false;
+  if (x < -limit || x > limit || y < -limit || y > limit) return false;
+  out = {static_cast<float>(x), static_cast<float>(y)};
+  return true;
+}
+
+// The limits are whole numbers; written as such in messages.
+std::string Whole(double v) {
+  return std::to_string(static_cast<long long>(v));
+}
+
+std::string SecondsRange() {
+  return "from 0 to " + Whole(Script::maxSeconds);
+}
 
 // Number of arguments each check takes.
 const std::map<std::string, int>& CheckArity() {
@@ -14,42 +67,160 @@ const std::map<std::string, int>& CheckArity() {
   return arity;
 }
 
-const char* const kStateFields[] = {"levelNum",    "selectedWhale", "isLevelComplete",
-                                    "isLevelFail", "SceneToLoad",   "isFromGamePlay",
-                                    "adCount",     "levelObj"};
-
-bool KnownStateField(const std::string& f) {
-  for (const char* k : kStateFields)
-    if (f == k) return true;
-  return false;
-}
-
-bool ParseInt(const std::string& s, int& out) {
-  auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return err == std::errc() && end == s.data() + s.size();
-}
-
 // Checks a check's arguments; returns an error text or "".
-std::string ValidateCheck(const ScriptCheck& c) {
+std::string ValidateCheck(const ScriptCheck& c, const ParseContext& context) {
   double d = 0;
   int i = 0;
-  if (c.kind == "pref" && !ParseInt(c.args[1], i)) return "pref value must be an integer";
-  if (c.kind == "state" && !KnownStateField(c.args[0]))
+  if (c.kind == "pref" && !NumberParse::Int(c.args[1], i)) return "pref value must be an integer";
+  if (c.kind == "state" && !FindField(context.fields, c.args[0]))
     return "unknown state field '" + c.args[0] + "'";
-  if (c.kind == "timescale" && !Script::ParseNumber(c.args[0], d))
+  if (c.kind == "timescale" && !NumberParse::Decimal(c.args[0], d))
     return "timescale needs a number";
   if (c.kind == "audiopaused" && c.args[0] != "true" && c.args[0] != "false")
     return "audiopaused needs true or false";
   return "";
 }
 
-}  // namespace
-
-bool Script::ParseNumber(const std::string& text, double& out) {
-  if (text.empty()) return false;
-  auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return err == std::errc() && end == text.data() + text.size();
+std::string ParseWait(ScriptCommand& c, const ParseContext&) {
+  if (c.args.size() != 1 || !ParseSeconds(c.args[0], c.seconds))
+    return "wait needs a number of seconds " + SecondsRange();
+  return "";
 }
+
+std::string ParseFrames(ScriptCommand& c, const ParseContext&) {
+  const int max = static_cast<int>(Script::maxSeconds) * Time::gameFrameRate;
+  if (c.args.size() != 1 || !ParseCount(c.args[0], max, c.count))
+    return "frames needs a whole number from 0 to " + std::to_string(max);
+  return "";
+}
+
+std::string ParseCheck(ScriptCommand& c, const ParseContext& context) {
+  const size_t n = c.args.size();
+  if (n < 1) return c.name + " needs a check";
+  auto it = CheckArity().find(c.args[0]);
+  if (it == CheckArity().end()) return "unknown check '" + c.args[0] + "'";
+  const size_t arity = static_cast<size_t>(it->second);
+  const size_t extra = c.op == ScriptOp::Until ? 1 : 0;
+  if (n - 1 < arity || n - 1 > arity + extra)
+    return "check '" + c.args[0] + "' takes " + std::to_string(arity) + " argument(s)";
+  c.check.kind = c.args[0];
+  c.check.args.assign(c.args.begin() + 1, c.args.begin() + 1 + static_cast<long>(arity));
+  c.seconds = 30;
+  if (n - 1 > arity && !ParseSeconds(c.args.back(), c.seconds))
+    return "until's time-out must be a number of seconds " + SecondsRange();
+  return ValidateCheck(c.check, context);
+}
+
+std::string ParseKeyName(ScriptCommand& c, const ParseContext&) {
+  return c.args.size() == 1 ? "" : c.name + " needs a key name";
+}
+
+std::string ParseSet(ScriptCommand& c, const ParseContext& context) {
+  if (c.args.size() != 3 || (c.args[0] != "pref" && c.args[0] != "state"))
+    return "set needs 'pref KEY V' or 'state FIELD V'";
+  if (c.args[0] == "pref")
+    return NumberParse::Int(c.args[2], c.value) ? "" : "pref value must be an integer";
+  const StateField* field = FindField(context.fields, c.args[1]);
+  if (!field) return "unknown state field '" + c.args[1] + "'";
+  if (std::string why = field->check(c.args[2]); !why.empty())
+    return "cannot set state " + c.args[1] + " to '" + c.args[2] + "': " + why;
+  return "";
+}
+
+std::string ParseGoto(ScriptCommand& c, const ParseContext&) {
+  return c.args.size() == 1 ? "" : "goto needs a scene name";
+}
+
+std::string ParseDump(ScriptCommand& c, const ParseContext&) {
+  return c.args.size() <= 1 ? "" : "dump takes at most a file name";
+}
+
+std::string ParseNoArguments(ScriptCommand& c, const ParseContext&) {
+  return c.args.empty() ? "" : c.name + " takes no argument";
+}
+
+std::string ParseScreenshot(ScriptCommand& c, const ParseContext&) {
+  return c.args.size() == 1 ? "" : "screenshot needs a file name";
+}
+
+std::string ParseHandler(ScriptCommand& c, const ParseContext&) {
+  return c.args.size() == 1 ? "" : c.name + " needs a handler name";
+}
+
+std::string ParseTapAt(ScriptCommand& c, const ParseContext&) {
+  if (!ParsePair(c.args, Script::maxCanvasCoordinate, c.point))
+    return "tapat needs two numbers from -" + Whole(Script::maxCanvasCoordinate) + " to " +
+           Whole(Script::maxCanvasCoordinate);
+  return "";
+}
+
+std::string ParseJoystick(ScriptCommand& c, const ParseContext&) {
+  if (!ParsePair(c.args, 1, c.point)) return "joystick needs two deflections within [-1, 1]";
+  return "";
+}
+
+std::string ParseSeek(ScriptCommand& c, const ParseContext&) {
+  c.seconds = 20;
+  const size_t n = c.args.size();
+  if (n < 1 || n > 2 || (n == 2 && !ParseSeconds(c.args[1], c.seconds)))
+    return "seek needs a target and an optional time-out " + SecondsRange() + " s";
+  return "";
+}
+
+std::string ParseSeekAll(ScriptCommand& c, const ParseContext&) {
+  c.seconds = 20;
+  const size_t n = c.args.size();
+  if (n < 2 || n > 3 || !ParseCount(c.args[1], Script::maxSeeks, c.count) ||
+      (n == 3 && !ParseSeconds(c.args[2], c.seconds)))
+    return "seekall needs a target, a count from 0 to " + std::to_string(Script::maxSeeks) +
+           " and an optional time-out " + SecondsRange() + " s";
+  return "";
+}
+
+struct CommandEntry {
+  const char* name;
+  ScriptOp op;
+  ParseFn parse;
+};
+
+constexpr std::array<CommandEntry, kScriptOpCount> kCommands{{
+    {"wait", ScriptOp::Wait, ParseWait},
+    {"frames", ScriptOp::Frames, ParseFrames},
+    {"until", ScriptOp::Until, ParseCheck},
+    {"expect", ScriptOp::Expect, ParseCheck},
+    {"key", ScriptOp::Key, ParseKeyName},
+    {"hold", ScriptOp::Hold, ParseKeyName},
+    {"unhold", ScriptOp::Unhold, ParseKeyName},
+    {"set", ScriptOp::Set, ParseSet},
+    {"goto", ScriptOp::Goto, ParseGoto},
+    {"dump", ScriptOp::Dump, ParseDump},
+    {"log", ScriptOp::Log, ParseNoArguments},
+    {"quit", ScriptOp::Quit, ParseNoArguments},
+    {"clearplayed", ScriptOp::ClearPlayed, ParseNoArguments},
+    {"screenshot", ScriptOp::Screenshot, ParseScreenshot},
+    {"tap", ScriptOp::Tap, ParseHandler},
+    {"press", ScriptOp::Press, ParseHandler},
+    {"release", ScriptOp::Release, ParseHandler},
+    {"tapat", ScriptOp::TapAt, ParseTapAt},
+    {"joystick", ScriptOp::Joystick, ParseJoystick},
+    {"seek", ScriptOp::Seek, ParseSeek},
+    {"seekall", ScriptOp::SeekAll, ParseSeekAll},
+}};
+
+constexpr bool InOpOrder() {
+  for (size_t i = 0; i < kCommands.size(); ++i)
+    if (kCommands[i].op != static_cast<ScriptOp>(i)) return false;
+  return true;
+}
+static_assert(InOpOrder(), "one parser per command, in ScriptOp order");
+
+const CommandEntry* FindCommand(const std::string& name) {
+  for (const CommandEntry& e : kCommands)
+    if (name == e.name) return &e;
+  return nullptr;
+}
+
+}  // namespace
 
 bool Script::Tokenize(const std::string& line, std::vector<std::string>& out) {
   out.clear();
@@ -81,9 +252,10 @@ bool Script::Tokenize(const std::string& line, std::vector<std::string>& out) {
 }
 
 std::optional<Script> Script::Parse(const std::string& text, const std::string& fileName,
-                                    std::string& error) {
+                                    const std::vector<StateField>& fields, std::string& error) {
   Script script;
   script.fileName = fileName;
+  const ParseContext context{fields};
   std::istringstream in(text);
   std::string raw;
   int lineNo = 0;
@@ -100,70 +272,39 @@ std::optional<Script> Script::Parse(const std::string& text, const std::string& 
     c.line = lineNo;
     c.name = t[0];
     c.args.assign(t.begin() + 1, t.end());
-    const size_t n = c.args.size();
-    const std::string& cmd = c.name;
-    auto needArgs = [&](size_t lo, size_t hi) { return n >= lo && n <= hi; };
-    double d = 0;
-
-    if (cmd == "wait") {
-      if (n != 1 || !ParseNumber(c.args[0], c.seconds) || c.seconds < 0)
-        return fail("wait needs a number of seconds");
-    } else if (cmd == "frames") {
-      if (n != 1 || !ParseInt(c.args[0], c.count) || c.count < 0)
-        return fail("frames needs a whole number");
-    } else if (cmd == "expect" || cmd == "until") {
-      if (n < 1) return fail(cmd + " needs a check");
-      auto it = CheckArity().find(c.args[0]);
-      if (it == CheckArity().end()) return fail("unknown check '" + c.args[0] + "'");
-      size_t arity = static_cast<size_t>(it->second);
-      size_t extra = cmd == "until" ? 1 : 0;
-      if (n - 1 < arity || n - 1 > arity + extra)
-        return fail("check '" + c.args[0] + "' takes " + std::to_string(arity) + " argument(s)");
-      c.check.kind = c.args[0];
-      c.check.args.assign(c.args.begin() + 1, c.args.begin() + 1 + static_cast<long>(arity));
-      c.seconds = 30;
-      if (n - 1 > arity && (!ParseNumber(c.args.back(), c.seconds) || c.seconds < 0))
-        return fail("until's time-out must be a number of seconds");
-      if (std::string e = ValidateCheck(c.check); !e.empty()) return fail(e);
-    } else if (cmd == "key" || cmd == "hold" || cmd == "unhold") {
-      if (n != 1) return fail(cmd + " needs a key name");
-    } else if (cmd == "set") {
-      if (n != 3 || (c.args[0] != "pref" && c.args[0] != "state"))
-        return fail("set needs 'pref KEY V' or 'state FIELD V'");
-      int v = 0;
-      if (c.args[0] == "pref" && !ParseInt(c.args[2], v))
-        return fail("pref value must be an integer");
-      if (c.args[0] == "state" && !KnownStateField(c.args[1]))
-        return fail("unknown state field '" + c.args[1] + "'");
-    } else if (cmd == "goto") {
-      if (n != 1) return fail("goto needs a scene name");
-    } else if (cmd == "dump") {
-      if (!needArgs(0, 1)) return fail("dump takes at most a file name");
-    } else if (cmd == "log" || cmd == "quit" || cmd == "clearplayed") {
-      if (n != 0) return fail(cmd + " takes no argument");
-    } else if (cmd == "screenshot") {
-      if (n != 1) return fail("screenshot needs a file name");
-    } else if (cmd == "tap" || cmd == "press" || cmd == "release") {
-      if (n != 1) return fail(cmd + " needs a handler name");
-    } else if (cmd == "tapat" || cmd == "joystick") {
-      double e = 0;
-      if (n != 2 || !ParseNumber(c.args[0], d) || !ParseNumber(c.args[1], e))
-        return fail(cmd + " needs two numbers");
-      if (cmd == "joystick" && (d < -1 || d > 1 || e < -1 || e > 1))
-        return fail("joystick deflections must be within [-1, 1]");
-    } else if (cmd == "seek") {
-      c.seconds = 20;
-      if (!needArgs(1, 2) || (n == 2 && !ParseNumber(c.args[1], c.seconds)))
-        return fail("seek needs a target and an optional time-out");
-    } else if (cmd == "seekall") {
-      c.seconds = 20;
-      if (!needArgs(2, 3) || !ParseInt(c.args[1], c.count) || c.count < 0 ||
-          (n == 3 && !ParseNumber(c.args[2], c.seconds)))
-        return fail("seekall needs a target, a count and an optional time-out");
-    } else {
-      return fail("unknown command '" + cmd + "'");
-    }
+    const CommandEntry* entry = FindCommand(c.name);
+    if (!entry) return fail("unknown command '" + c.name + "'");
+    c.op = entry->op;
+    if (std::string why = entry->parse(c, context); !why.empty()) return fail(why);
     script.commands.push_back(std::move(c));
   }
   return script;
+}
+
+std::optional<Script> Script::Load(const std::string& path, const std::vector<StateField>& fields,
+                                   std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = std::filesystem::exists(path, ec) ? "script " + path + " is not a file"
+                                              : "cannot read script " + path;
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read script " + path;
+    return std::nullopt;
+  }
+  // Read one byte past the limit rather than trusting the size: the file may still be growing.
+  std::string text(maxFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > maxFileBytes) {
+    error = "script " + path + " is larger than " + std::to_string(maxFileBytes) + " bytes";
+    return std::nullopt;
+  }
+  if (in.bad()) {
+    error = "cannot read script " + path;
+    return std::nullopt;
+  }
+  return Parse(text, path, fields, error);
 }

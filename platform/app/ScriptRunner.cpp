@@ -1,15 +1,23 @@
 #include "platform/app/ScriptRunner.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
-#include "platform/app/GameContent.h"
 #include "platform/app/SceneDump.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/math/NumberParse.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiAutomation.h"
 
 namespace {
 
@@ -19,42 +27,47 @@ constexpr int kJoystickFinger = 1001;
 
 bool SameValue(const std::string& expected, const std::string& found) {
   double a = 0, b = 0;
-  if (Script::ParseNumber(expected, a) && Script::ParseNumber(found, b)) {
+  if (NumberParse::Decimal(expected, a) && NumberParse::Decimal(found, b)) {
     double scale = std::max(std::fabs(a), std::fabs(b));
     return a == b || std::fabs(a - b) < 1e-6 * scale;
   }
   return expected == found;
 }
 
-long FramesFor(double seconds) {
-  return static_cast<long>(std::ceil(seconds * 60.0 - 1e-6));
+// The first active object carrying a component of that class.
+GameObject* FindWithClass(World& world, const std::string& className) {
+  GameObject* found = nullptr;
+  world.VisitActive([&](GameObject& o) {
+    for (auto& c : o.components())
+      if (c->ClassName() == className) found = &o;
+    return found == nullptr;
+  });
+  return found;
+}
+
+// NAME or @Class, as checks name their object.
+bool IsClassName(const std::string& target) {
+  return target.size() > 1 && target[0] == '@';
+}
+
+// Files the script writes go where the game's captures go: inside the data folder unless the
+// name is absolute. The folders on the way are made.
+std::string DataFile(World& world, const std::string& name, std::string& error) {
+  std::string path = ScreenCapture::ResolvePath(world.application, name);
+  std::error_code ec;
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  if (ec) error = "cannot make the folder " + parent.string() + ": " + ec.message();
+  return path;
 }
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(World& world, GameContent& content, ScriptHooks hooks, Script script)
-    : world_(world), content_(content), hooks_(std::move(hooks)), script_(std::move(script)) {}
-
-std::string ScriptRunner::Unsupported() const {
-  for (const ScriptCommand& c : script_.commands) {
-    const std::string& n = c.name;
-    const std::string& k = c.check.kind;
-    bool missing =
-        ((n == "tap") && !hooks_.findClick) ||
-        ((n == "press" || n == "release") && !hooks_.findPointer) ||
-        (n == "tapat" && !hooks_.canvasToScreen) || (n == "joystick" && !hooks_.findJoystick) ||
-        ((n == "seek" || n == "seekall") && !hooks_.seekStep) ||
-        (n == "screenshot" && !hooks_.screenshot) || (n == "clearplayed" && !hooks_.clearPlayed) ||
-        (k == "text" && !hooks_.textOf) || (k == "played" && !hooks_.wasPlayed) ||
-        (k == "audiopaused" && !hooks_.audioPaused);
-    if (missing) {
-      std::string what = k.empty() ? n : n + " " + k;
-      return script_.fileName + ":" + std::to_string(c.line) + ": '" + what +
-             "' is not available in this build";
-    }
-  }
-  return "";
-}
+ScriptRunner::ScriptRunner(World& world, GameContent& content, Script script)
+    : world_(world),
+      content_(content),
+      fields_(content.StateFields()),
+      script_(std::move(script)) {}
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& text) {
   ++failures_;
@@ -71,14 +84,269 @@ bool ScriptRunner::Tick() {
   return false;
 }
 
-bool ScriptRunner::AnyActiveWithClass(const std::string& className) const {
-  bool found = false;
-  world_.VisitActive([&](GameObject& o) {
-    for (auto& c : o.components())
-      if (c->ClassName() == className) found = true;
-    return !found;
-  });
-  return found;
+bool ScriptRunner::Step(const ScriptCommand& c) {
+  struct Entry {
+    ScriptOp op;
+    StepFn step;
+  };
+  static constexpr std::array<Entry, kScriptOpCount> kSteps{{
+      {ScriptOp::Wait, &ScriptRunner::RunFrames},
+      {ScriptOp::Frames, &ScriptRunner::RunFrames},
+      {ScriptOp::Until, &ScriptRunner::RunUntil},
+      {ScriptOp::Expect, &ScriptRunner::RunExpect},
+      {ScriptOp::Key, &ScriptRunner::RunKey},
+      {ScriptOp::Hold, &ScriptRunner::RunHold},
+      {ScriptOp::Unhold, &ScriptRunner::RunHold},
+      {ScriptOp::Set, &ScriptRunner::RunSet},
+      {ScriptOp::Goto, &ScriptRunner::RunGoto},
+      {ScriptOp::Dump, &ScriptRunner::RunDump},
+      {ScriptOp::Log, &ScriptRunner::RunLog},
+      {ScriptOp::Quit, &ScriptRunner::RunQuit},
+      {ScriptOp::ClearPlayed, &ScriptRunner::RunClearPlayed},
+      {ScriptOp::Screenshot, &ScriptRunner::RunScreenshot},
+      {ScriptOp::Tap, &ScriptRunner::RunTap},
+      {ScriptOp::Press, &ScriptRunner::RunPress},
+      {ScriptOp::Release, &ScriptRunner::RunPress},
+      {ScriptOp::TapAt, &ScriptRunner::RunTap},
+      {ScriptOp::Joystick, &ScriptRunner::RunJoystick},
+      {ScriptOp::Seek, &ScriptRunner::RunSeek},
+      {ScriptOp::SeekAll, &ScriptRunner::RunSeek},
+  }};
+  static_assert(
+      [] {
+        for (size_t i = 0; i < kSteps.size(); ++i)
+          if (kSteps[i].op != static_cast<ScriptOp>(i)) return false;
+        return true;
+      }(),
+      "one step per command, in ScriptOp order");
+  return (this->*kSteps[static_cast<size_t>(c.op)].step)(c);
+}
+
+// ---- time
+
+bool ScriptRunner::RunFrames(const ScriptCommand& c) {
+  if (phase_ == 0) {
+    framesLeft_ = c.op == ScriptOp::Wait ? Time::FramesFor(c.seconds) : c.count;
+    phase_ = 1;
+  }
+  return framesLeft_-- > 0;
+}
+
+bool ScriptRunner::RunUntil(const ScriptCommand& c) {
+  if (phase_ == 0) {
+    framesLeft_ = Time::FramesFor(c.seconds);
+    phase_ = 1;
+  }
+  Outcome o = Evaluate(c.check);
+  if (o.holds) return false;
+  if (framesLeft_-- > 0) return true;
+  char secs[32];
+  std::snprintf(secs, sizeof secs, "%g", c.seconds);
+  Fail(c, "timed out after " + std::string(secs) + " s waiting for " + Describe(c.check) +
+              ", found " + o.found);
+  return false;
+}
+
+// ---- checks and set-up
+
+bool ScriptRunner::RunExpect(const ScriptCommand& c) {
+  Outcome o = Evaluate(c.check);
+  if (!o.holds) Fail(c, "expected " + Describe(c.check) + ", found " + o.found);
+  if (c.check.kind == "played") world_.Get<AudioSystem>().ClearPlayed();
+  return false;
+}
+
+bool ScriptRunner::RunSet(const ScriptCommand& c) {
+  if (c.args[0] == "pref") {
+    world_.Get<Prefs>().SetInt(c.args[1], c.value);
+  } else if (const StateField* f = Field(c.args[1]); !f || !f->set(c.args[2])) {
+    Fail(c, "cannot set state " + c.args[1] + " to " + c.args[2]);
+  }
+  return false;
+}
+
+bool ScriptRunner::RunGoto(const ScriptCommand& c) {
+  if (!world_.HasScene(c.args[0]))
+    Fail(c, "no scene named " + c.args[0]);
+  else
+    world_.LoadSceneNow(c.args[0]);
+  return false;
+}
+
+bool ScriptRunner::RunClearPlayed(const ScriptCommand&) {
+  world_.Get<AudioSystem>().ClearPlayed();
+  return false;
+}
+
+bool ScriptRunner::RunQuit(const ScriptCommand&) {
+  quit_ = true;
+  return false;
+}
+
+// ---- inspection
+
+bool ScriptRunner::RunDump(const ScriptCommand& c) {
+  std::string json = DumpScene(world_);
+  if (c.args.empty()) {
+    std::fputs(json.c_str(), stdout);
+    return false;
+  }
+  std::string error;
+  std::string path = DataFile(world_, c.args[0], error);
+  std::ofstream out(path);
+  out << json;
+  if (!out) Fail(c, "cannot write " + path + (error.empty() ? "" : " (" + error + ")"));
+  return false;
+}
+
+bool ScriptRunner::RunLog(const ScriptCommand&) {
+  for (const Log::Line& l : world_.log.lines())
+    std::printf("%s%s\n", l.level == Log::Level::Error ? "error: " : "", l.text.c_str());
+  return false;
+}
+
+bool ScriptRunner::RunScreenshot(const ScriptCommand& c) {
+  if (phase_++ > 0) return false;
+  Renderer* renderer = world_.TryGet<Renderer>();
+  if (!renderer) {
+    Fail(c, "screenshot " + c.args[0] + ": nothing is drawn in a headless run");
+    return false;
+  }
+  std::string error;
+  std::string path = DataFile(world_, c.args[0], error);
+  if (!error.empty()) {
+    Fail(c, "screenshot " + c.args[0] + ": " + error);
+    return false;
+  }
+  renderer->CaptureNextFrame(path);
+  return true;  // the capture is taken when the next frame is drawn
+}
+
+// ---- player input
+
+void ScriptRunner::PointerDown(Vector2 p) {
+  pointer_ = p;
+  world_.Get<Input>().QueuePointerDown(kScriptFinger, p);
+}
+
+void ScriptRunner::PointerUp() {
+  world_.Get<Input>().QueuePointerUp(kScriptFinger, pointer_);
+}
+
+bool ScriptRunner::RunKey(const ScriptCommand& c) {
+  Input& input = world_.Get<Input>();
+  if (phase_++ == 0) {
+    input.QueueKeyDown(c.args[0]);
+    return true;
+  }
+  input.QueueKeyUp(c.args[0]);
+  return false;
+}
+
+bool ScriptRunner::RunHold(const ScriptCommand& c) {
+  Input& input = world_.Get<Input>();
+  if (c.op == ScriptOp::Hold)
+    input.QueueKeyDown(c.args[0]);
+  else
+    input.QueueKeyUp(c.args[0]);
+  return false;
+}
+
+bool ScriptRunner::RunTap(const ScriptCommand& c) {
+  if (phase_ == 0) {
+    Vector2 p;
+    std::string error;
+    if (c.op == ScriptOp::TapAt) {
+      p = CanvasToScreen(world_, c.point);
+    } else if (!FindClickTarget(world_, c.args[0], p, error)) {
+      Fail(c, error);
+      return false;
+    }
+    PointerDown(p);
+    phase_ = 1;
+    return true;
+  }
+  if (phase_ == 1) {
+    PointerUp();
+    phase_ = 2;
+    return true;
+  }
+  return false;
+}
+
+bool ScriptRunner::RunPress(const ScriptCommand& c) {
+  if (phase_ > 0) return false;
+  const bool down = c.op == ScriptOp::Press;
+  Vector2 p;
+  std::string error;
+  if (!FindPointerTarget(world_, c.args[0], down, p, error)) {
+    Fail(c, error);
+    return false;
+  }
+  if (down)
+    PointerDown(p);
+  else
+    PointerUp();
+  phase_ = 1;
+  return true;
+}
+
+bool ScriptRunner::RunJoystick(const ScriptCommand& c) {
+  Input& input = world_.Get<Input>();
+  if (phase_ == 0) {
+    if (c.point.x == 0 && c.point.y == 0) {
+      if (joystickHeld_) input.QueuePointerUp(kJoystickFinger, joystickCentre_);
+      joystickHeld_ = false;
+      phase_ = 2;
+      return true;
+    }
+    phase_ = 1;
+    if (!joystickHeld_) {
+      std::string error;
+      if (!FindJoystick(world_, joystickCentre_, joystickRadius_, error)) {
+        Fail(c, error);
+        return false;
+      }
+      input.QueuePointerDown(kJoystickFinger, joystickCentre_);
+      joystickHeld_ = true;
+      return true;
+    }
+  }
+  if (phase_ == 1) {
+    input.QueuePointerMove(kJoystickFinger, joystickCentre_ + c.point * joystickRadius_);
+    phase_ = 2;
+    return true;
+  }
+  return false;
+}
+
+bool ScriptRunner::RunSeek(const ScriptCommand& c) {
+  if (phase_ == 0) repeat_ = c.op == ScriptOp::Seek ? 1 : c.count;
+  if (repeat_ <= 0) return false;
+  const bool start = phase_ != 1;
+  phase_ = 1;
+  std::string error;
+  switch (content_.Seek(world_, c.args[0], c.seconds, start, error)) {
+    case SeekStatus::Steering:
+      return true;
+    case SeekStatus::Failed:
+      Fail(c, error);
+      return false;
+    case SeekStatus::Over:
+      return false;
+    case SeekStatus::Reached:
+      break;
+  }
+  phase_ = 2;
+  return --repeat_ > 0;
+}
+
+// ---- checks
+
+const StateField* ScriptRunner::Field(const std::string& name) const {
+  for (const StateField& f : fields_)
+    if (f.name == name) return &f;
+  return nullptr;
 }
 
 std::string ScriptRunner::Describe(const ScriptCheck& check) const {
@@ -93,20 +361,26 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
   if (k == "active" || k == "inactive") {
     const std::string& t = c.args[0];
     bool active =
-        t.size() > 1 && t[0] == '@' ? AnyActiveWithClass(t.substr(1)) : world_.Find(t) != nullptr;
+        IsClassName(t) ? FindWithClass(world_, t.substr(1)) != nullptr : world_.Find(t) != nullptr;
     return {active == (k == "active"), active ? "active" : "inactive"};
   }
   if (k == "text") {
-    std::optional<std::string> text = hooks_.textOf(c.args[0]);
+    const std::string& t = c.args[0];
+    const Text* text = nullptr;
+    if (!IsClassName(t))
+      text = FindText(world_, t);
+    else if (GameObject* o = FindWithClass(world_, t.substr(1)))
+      text = FindTextIn(*o);
     if (!text) return {false, "no text label"};
-    return {*text == c.args[1], "\"" + *text + "\""};
+    return {text->text == c.args[1], "\"" + text->text + "\""};
   }
   if (k == "pref") {
     std::string v = std::to_string(world_.Get<Prefs>().GetInt(c.args[0], 0));
     return {SameValue(c.args[1], v), v};
   }
   if (k == "state") {
-    std::string v = content_.GetState(c.args[0]).value_or("(unknown)");
+    const StateField* f = Field(c.args[0]);
+    std::string v = f ? f->get() : "(unknown)";
     return {SameValue(c.args[1], v), v};
   }
   if (k == "timescale") {
@@ -115,199 +389,12 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
     return {SameValue(c.args[0], buf), buf};
   }
   if (k == "audiopaused") {
-    bool p = hooks_.audioPaused();
+    bool p = world_.Get<AudioSystem>().paused();
     return {(c.args[0] == "true") == p, p ? "true" : "false"};
   }
   if (k == "played") {
-    bool p = hooks_.wasPlayed(c.args[0]);
+    bool p = world_.Get<AudioSystem>().WasPlayed(c.args[0]);
     return {p, p ? "played" : "not played"};
   }
   return {false, "unknown check"};
-}
-
-void ScriptRunner::PointerDown(Vector2 p) {
-  pointer_ = p;
-  world_.Get<Input>().QueuePointerDown(kScriptFinger, p);
-}
-void ScriptRunner::PointerMove(Vector2 p) {
-  pointer_ = p;
-  world_.Get<Input>().QueuePointerMove(kScriptFinger, p);
-}
-void ScriptRunner::PointerUp() {
-  world_.Get<Input>().QueuePointerUp(kScriptFinger, pointer_);
-}
-
-bool ScriptRunner::Step(const ScriptCommand& c) {
-  Input& input = world_.Get<Input>();
-  const std::string& n = c.name;
-
-  if (n == "wait" || n == "frames") {
-    if (phase_ == 0) {
-      framesLeft_ = n == "wait" ? FramesFor(c.seconds) : c.count;
-      phase_ = 1;
-    }
-    return framesLeft_-- > 0;
-  }
-  if (n == "until") {
-    if (phase_ == 0) {
-      framesLeft_ = FramesFor(c.seconds);
-      phase_ = 1;
-    }
-    Outcome o = Evaluate(c.check);
-    if (o.holds) return false;
-    if (framesLeft_-- <= 0) {
-      char secs[32];
-      std::snprintf(secs, sizeof secs, "%g", c.seconds);
-      Fail(c, "timed out after " + std::string(secs) + " s waiting for " + Describe(c.check) +
-                  ", found " + o.found);
-      return false;
-    }
-    return true;
-  }
-  if (n == "expect") {
-    Outcome o = Evaluate(c.check);
-    if (!o.holds) Fail(c, "expected " + Describe(c.check) + ", found " + o.found);
-    if (c.check.kind == "played") hooks_.clearPlayed();
-    return false;
-  }
-  if (n == "key") {
-    if (phase_++ == 0) {
-      input.QueueKeyDown(c.args[0]);
-      return true;
-    }
-    input.QueueKeyUp(c.args[0]);
-    return false;
-  }
-  if (n == "hold") return input.QueueKeyDown(c.args[0]), false;
-  if (n == "unhold") return input.QueueKeyUp(c.args[0]), false;
-  if (n == "set") {
-    if (c.args[0] == "pref") {
-      world_.Get<Prefs>().SetInt(c.args[1], std::stoi(c.args[2]));
-    } else if (!content_.SetState(c.args[1], c.args[2])) {
-      Fail(c, "cannot set state " + c.args[1] + " to " + c.args[2]);
-    }
-    return false;
-  }
-  if (n == "goto") {
-    if (!world_.HasScene(c.args[0]))
-      Fail(c, "no scene named " + c.args[0]);
-    else
-      world_.LoadSceneNow(c.args[0]);
-    return false;
-  }
-  if (n == "dump") {
-    std::string json = DumpScene(world_, hooks_.ownText);
-    if (c.args.empty()) {
-      std::fputs(json.c_str(), stdout);
-    } else {
-      std::ofstream out(c.args[0]);
-      out << json;
-      if (!out) Fail(c, "cannot write " + c.args[0]);
-    }
-    return false;
-  }
-  if (n == "log") {
-    for (const Log::Line& l : world_.log.lines())
-      std::printf("%s%s\n", l.level == Log::Level::Error ? "error: " : "", l.text.c_str());
-    return false;
-  }
-  if (n == "quit") {
-    quit_ = true;
-    return false;
-  }
-  if (n == "clearplayed") return hooks_.clearPlayed(), false;
-  if (n == "screenshot") {
-    if (phase_++ > 0) return false;
-    std::string error;
-    if (!hooks_.screenshot(c.args[0], error)) {
-      Fail(c, error);
-      return false;
-    }
-    return true;  // the capture is taken when the next frame is drawn
-  }
-  if (n == "tap" || n == "tapat") {
-    if (phase_ == 0) {
-      Vector2 p;
-      std::string error;
-      if (n == "tapat") {
-        p = hooks_.canvasToScreen({std::stof(c.args[0]), std::stof(c.args[1])});
-      } else if (!hooks_.findClick(c.args[0], p, error)) {
-        Fail(c, error);
-        return false;
-      }
-      PointerDown(p);
-      phase_ = 1;
-      return true;
-    }
-    if (phase_ == 1) {
-      PointerUp();
-      phase_ = 2;
-      return true;
-    }
-    return false;
-  }
-  if (n == "press" || n == "release") {
-    if (phase_ == 0) {
-      Vector2 p;
-      std::string error;
-      if (!hooks_.findPointer(c.args[0], n == "press", p, error)) {
-        Fail(c, error);
-        return false;
-      }
-      if (n == "press")
-        PointerDown(p);
-      else
-        PointerUp();
-      phase_ = 1;
-      return true;
-    }
-    return false;
-  }
-  if (n == "joystick") {
-    float h = std::stof(c.args[0]), v = std::stof(c.args[1]);
-    if (phase_ == 0) {
-      if (h == 0 && v == 0) {
-        if (joystickHeld_) input.QueuePointerUp(kJoystickFinger, joystickCentre_);
-        joystickHeld_ = false;
-        phase_ = 2;
-        return true;
-      }
-      if (!joystickHeld_) {
-        std::string error;
-        if (!hooks_.findJoystick(joystickCentre_, joystickRadius_, error)) {
-          Fail(c, error);
-          return false;
-        }
-        input.QueuePointerDown(kJoystickFinger, joystickCentre_);
-        joystickHeld_ = true;
-        phase_ = 1;
-        return true;
-      }
-      phase_ = 1;
-    }
-    if (phase_ == 1) {
-      Vector2 to = joystickCentre_ + Vector2{h, v} * joystickRadius_;
-      input.QueuePointerMove(kJoystickFinger, to);
-      phase_ = 2;
-      return true;
-    }
-    return false;
-  }
-  if (n == "seek" || n == "seekall") {
-    if (phase_ == 0) repeat_ = n == "seek" ? 1 : c.count;
-    if (repeat_ <= 0) return false;
-    std::string error;
-    bool first = phase_ == 0 || phase_ == 2;
-    phase_ = 1;
-    if (hooks_.seekStep(c.args[0], c.seconds, first, error)) return true;
-    if (!error.empty()) {
-      Fail(c, error);
-      return false;
-    }
-    --repeat_;
-    phase_ = 2;
-    return repeat_ > 0;
-  }
-  Fail(c, "unknown command " + n);
-  return false;
 }

@@ -14,7 +14,7 @@ class RenderWindow {
   struct Options {
     int width = 1280, height = 720;
     bool fullscreen = false;
-    std::string title = "Whale";
+    std::string title;  // the app gives the game's
     bool vsync = true;
   };
 

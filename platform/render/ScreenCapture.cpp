@@ -17,7 +17,7 @@ void ScreenCapture::CaptureScreenshot(World& world, const std::string& fileName)
 }
 
 std::string ScreenCapture::ResolvePath(const Application& app, const std::string& fileName) {
-  if (fileName.find('/') != std::string::npos) return fileName;
+  if (!fileName.empty() && fileName[0] == '/') return fileName;
   return app.dataPath + "/" + fileName;
 }
 

@@ -1,7 +1,7 @@
 // Screen captures as game code asks for them: CaptureScreenshot(world, "Level3-1.png") writes
-// the next drawn frame to a PNG file. A bare file name (no '/') goes into the app's data folder;
-// a path is used as it is. Headless there is nothing to capture: one log line says which file
-// was skipped, and nothing else happens.
+// the next drawn frame to a PNG file. A relative name ("Level3-1.png", "shots/a.png") is inside
+// the app's data folder; an absolute path is used as it is. Headless there is nothing to capture:
+// one log line says which file was skipped, and nothing else happens.
 #pragma once
 
 #include <cstdint>

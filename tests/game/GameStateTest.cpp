@@ -3,28 +3,62 @@
 #include "Scripts/Constansts.h"
 #include "Scripts/LevelsData.h"
 #include "platform/core/World.h"
+#include "scenes/GameStateFields.h"
 
 namespace {
 
-TEST(ConstanstsTest, InitialValuesAndFieldAccessByName) {
+TEST(ConstanstsTest, InitialValues) {
   Constansts::Reset();
   EXPECT_EQ(Constansts::levelNum, 9);  // a level entered without the menus plays level 9
   EXPECT_EQ(Constansts::selectedWhale, 0);
   EXPECT_EQ(Constansts::levelObj, "");
   EXPECT_FALSE(Constansts::SceneToLoad.has_value());
   EXPECT_EQ(Constansts::gamePlayAdCount, 1);
-  EXPECT_EQ(Constansts::Get("SceneToLoad"), "null");
+}
 
-  EXPECT_TRUE(Constansts::Set("levelNum", "3"));
-  EXPECT_TRUE(Constansts::Set("isLevelFail", "true"));
-  EXPECT_TRUE(Constansts::Set("SceneToLoad", "Level"));
-  EXPECT_FALSE(Constansts::Set("levelNum", "three"));
-  EXPECT_FALSE(Constansts::Set("isLevelFail", "1"));
-  EXPECT_FALSE(Constansts::Set("noSuchField", "1"));
-  EXPECT_EQ(Constansts::Get("levelNum"), "3");
-  EXPECT_EQ(Constansts::Get("isLevelFail"), "true");
-  EXPECT_EQ(Constansts::Get("SceneToLoad"), "Level");
-  EXPECT_FALSE(Constansts::Get("noSuchField"));
+// The fields automation scripts reach by name, and the values each one refuses.
+TEST(GameStateFieldsTest, ReadAndWriteByNameWithinTheValuesEachFieldMayHold) {
+  Constansts::Reset();
+  std::vector<StateField> fields = GameStateFields();
+  auto field = [&](const std::string& name) -> const StateField& {
+    for (const StateField& f : fields)
+      if (f.name == name) return f;
+    ADD_FAILURE() << "no field " << name;
+    return fields.front();
+  };
+  EXPECT_EQ(field("SceneToLoad").get(), "null");
+  struct Case {
+    const char* field;
+    const char* value;
+    bool accepted;
+    const char* readBack;  // after the write (unchanged when refused)
+  };
+  const Case cases[] = {
+      {"levelNum", "3", true, "3"},
+      {"levelNum", "11", true, "11"},
+      {"levelNum", "0", false, "11"},
+      {"levelNum", "12", false, "11"},
+      {"levelNum", "-2147483648", false, "11"},
+      {"levelNum", "three", false, "11"},
+      {"levelNum", "99999999999", false, "11"},
+      {"selectedWhale", "2", true, "2"},
+      {"selectedWhale", "3", false, "2"},
+      {"selectedWhale", "-1", false, "2"},
+      {"isLevelFail", "true", true, "true"},
+      {"isLevelFail", "1", false, "true"},
+      {"SceneToLoad", "Level", true, "Level"},
+      {"SceneToLoad", "null", true, "null"},
+      {"adCount", "-5", true, "-5"},
+      {"levelObj", "EAT 20 FISH", true, "EAT 20 FISH"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.value);
+    const StateField& f = field(c.field);
+    EXPECT_EQ(f.check(c.value).empty(), c.accepted);
+    EXPECT_EQ(f.set(c.value), c.accepted);
+    EXPECT_EQ(f.get(), c.readBack);
+  }
+  EXPECT_EQ(field("levelNum").check("12"), "a whole number from 1 to 11");
   Constansts::Reset();
 }
 

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/app/ScriptRunner.h"
+#include "platform/core/World.h"
+
+namespace {
+
+// A game whose seek steps follow a list: each call takes the next status.
+class FakeContent : public GameContent {
+ public:
+  std::vector<SeekStatus> steps;
+  std::vector<bool> starts;  // `start` of every call
+  int level = 1;
+
+  std::string title() const override { return "Fake"; }
+  void Register(World&) override {}
+  std::string firstScene() const override { return "Start"; }
+  std::vector<StateField> StateFields() const override {
+    auto* self = const_cast<FakeContent*>(this);
+    return {{"level", [self] { return std::to_string(self->level); },
+             [](const std::string&) { return std::string(); },
+             [self](const std::string& t) {
+               self->level = std::stoi(t);
+               return true;
+             }}};
+  }
+  SeekStatus Seek(World&, const std::string&, double, bool start, std::string& error) override {
+    starts.push_back(start);
+    SeekStatus s = starts.size() <= steps.size() ? steps[starts.size() - 1] : SeekStatus::Failed;
+    if (s == SeekStatus::Failed) error = "lost";
+    return s;
+  }
+};
+
+struct RunnerFixture : ::testing::Test {
+  World world;
+  FakeContent content;
+
+  RunnerFixture() { world.log.echo = false; }
+
+  // Runs the script to its end; returns the number of failed checks.
+  int Run(const std::string& text) {
+    std::string error;
+    auto script = Script::Parse(text, "t.txt", content.StateFields(), error);
+    EXPECT_TRUE(script) << error;
+    if (!script) return -1;
+    ScriptRunner runner(world, content, std::move(*script));
+    for (int frame = 0; runner.Tick() && frame < 1000; ++frame) world.Frame(1.0 / 60);
+    return runner.failures();
+  }
+};
+
+TEST_F(RunnerFixture, SeekallStartsEachSeekAfresh) {
+  using S = SeekStatus;
+  content.steps = {S::Steering, S::Reached, S::Steering, S::Steering, S::Reached, S::Reached};
+  EXPECT_EQ(Run("seekall Fish 3\n"), 0);
+  EXPECT_EQ(content.starts, (std::vector<bool>{true, false, true, false, false, true}));
+}
+
+// Once play is over, the seeks left are skipped and the script goes on without a failure.
+TEST_F(RunnerFixture, SeekallEndsWithoutFailingWhenPlayIsOver) {
+  using S = SeekStatus;
+  content.steps = {S::Steering, S::Reached, S::Steering, S::Over};
+  EXPECT_EQ(Run("seekall Fish 5\nset state level 4\n"), 0);
+  EXPECT_EQ(content.starts.size(), 4u);
+  EXPECT_EQ(content.level, 4);
+}
+
+TEST_F(RunnerFixture, AFailedSeekIsReportedAndEndsItsSeekall) {
+  using S = SeekStatus;
+  content.steps = {S::Steering, S::Failed};
+  EXPECT_EQ(Run("seekall Fish 5\n"), 1);
+  EXPECT_EQ(content.starts.size(), 2u);
+}
+
+// A dump named with a folder lands inside the data folder, not in the working directory; an
+// absolute name is used as it is.
+TEST_F(RunnerFixture, DumpsResolveInsideTheDataFolderUnlessAbsolute) {
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("whale-runner-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  world.application.dataPath = data.string();
+  const std::filesystem::path absolute = data / "elsewhere.json";
+  EXPECT_EQ(Run("dump tree.json\ndump dumps/tree.json\ndump " + absolute.string() + "\n"), 0);
+  EXPECT_TRUE(std::filesystem::exists(data / "tree.json"));
+  EXPECT_TRUE(std::filesystem::exists(data / "dumps/tree.json"));
+  EXPECT_FALSE(std::filesystem::exists("dumps/tree.json"));
+  EXPECT_TRUE(std::filesystem::exists(absolute));
+  std::ifstream in(data / "dumps/tree.json");
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, "[");
+  std::filesystem::remove_all(data);
+}
+
+}  // namespace
