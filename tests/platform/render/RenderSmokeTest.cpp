@@ -413,10 +413,13 @@ TEST(ScreenCaptureHeadless, SaysWhichFileItSkippedAndDoesNothingElse) {
   world.application.dataPath = "/tmp/whale-data";
   ScreenCapture::CaptureScreenshot(world, "Level4-1.png");
   ScreenCapture::CaptureScreenshot(world, "/elsewhere/Video0.png");
-  ASSERT_EQ(world.log.lines().size(), 2u);
+  ScreenCapture::CaptureScreenshot(world, "shots/Level4-2.png");  // relative: in the data folder
+  ASSERT_EQ(world.log.lines().size(), 3u);
   EXPECT_EQ(world.log.lines()[0].text,
             "screen capture skipped (headless): /tmp/whale-data/Level4-1.png");
   EXPECT_EQ(world.log.lines()[1].text, "screen capture skipped (headless): /elsewhere/Video0.png");
+  EXPECT_EQ(world.log.lines()[2].text,
+            "screen capture skipped (headless): /tmp/whale-data/shots/Level4-2.png");
   EXPECT_FALSE(std::filesystem::exists("/tmp/whale-data/Level4-1.png"));
 }
 
