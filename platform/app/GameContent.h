@@ -24,6 +24,14 @@ struct StateField {
   std::function<bool(const std::string& text)> set;
 };
 
+// The field named `name`, or nullptr.
+inline const StateField* FindStateField(const std::vector<StateField>& fields,
+                                        const std::string& name) {
+  for (const StateField& f : fields)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
 // How one step of the bot behind `seek` ended.
 enum class SeekStatus {
   Steering,  // still on its way: run a frame and step again

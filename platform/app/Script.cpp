@@ -11,19 +11,11 @@
 
 namespace {
 
-// What a command's parser may look at besides the command itself.
-struct ParseContext {
-  const std::vector<StateField>& fields;
-};
+using Fields = std::vector<StateField>;
 
-// Checks and reads one command's arguments into it; returns what is wrong, or "".
-using ParseFn = std::string (*)(ScriptCommand& c, const ParseContext& context);
-
-const StateField* FindField(const std::vector<StateField>& fields, const std::string& name) {
-  for (const StateField& f : fields)
-    if (f.name == name) return &f;
-  return nullptr;
-}
+// Checks and reads one command's arguments into it; returns what is wrong, or "". `fields` are
+// the game-state fields a command may name.
+using ParseFn = std::string (*)(ScriptCommand& c, const Fields& fields);
 
 // A number of seconds from 0 to Script::maxSeconds.
 bool ParseSeconds(const std::string& text, double& out) {
@@ -68,11 +60,11 @@ const std::map<std::string, int>& CheckArity() {
 }
 
 // Checks a check's arguments; returns an error text or "".
-std::string ValidateCheck(const ScriptCheck& c, const ParseContext& context) {
+std::string ValidateCheck(const ScriptCheck& c, const Fields& fields) {
   double d = 0;
   int i = 0;
   if (c.kind == "pref" && !NumberParse::Int(c.args[1], i)) return "pref value must be an integer";
-  if (c.kind == "state" && !FindField(context.fields, c.args[0]))
+  if (c.kind == "state" && !FindStateField(fields, c.args[0]))
     return "unknown state field '" + c.args[0] + "'";
   if (c.kind == "timescale" && !NumberParse::Decimal(c.args[0], d))
     return "timescale needs a number";
@@ -81,20 +73,20 @@ std::string ValidateCheck(const ScriptCheck& c, const ParseContext& context) {
   return "";
 }
 
-std::string ParseWait(ScriptCommand& c, const ParseContext&) {
+std::string ParseWait(ScriptCommand& c, const Fields&) {
   if (c.args.size() != 1 || !ParseSeconds(c.args[0], c.seconds))
     return "wait needs a number of seconds " + SecondsRange();
   return "";
 }
 
-std::string ParseFrames(ScriptCommand& c, const ParseContext&) {
+std::string ParseFrames(ScriptCommand& c, const Fields&) {
   const int max = static_cast<int>(Script::maxSeconds) * Time::gameFrameRate;
   if (c.args.size() != 1 || !ParseCount(c.args[0], max, c.count))
     return "frames needs a whole number from 0 to " + std::to_string(max);
   return "";
 }
 
-std::string ParseCheck(ScriptCommand& c, const ParseContext& context) {
+std::string ParseCheck(ScriptCommand& c, const Fields& fields) {
   const size_t n = c.args.size();
   if (n < 1) return c.name + " needs a check";
   auto it = CheckArity().find(c.args[0]);
@@ -108,58 +100,58 @@ std::string ParseCheck(ScriptCommand& c, const ParseContext& context) {
   c.seconds = 30;
   if (n - 1 > arity && !ParseSeconds(c.args.back(), c.seconds))
     return "until's time-out must be a number of seconds " + SecondsRange();
-  return ValidateCheck(c.check, context);
+  return ValidateCheck(c.check, fields);
 }
 
-std::string ParseKeyName(ScriptCommand& c, const ParseContext&) {
+std::string ParseKeyName(ScriptCommand& c, const Fields&) {
   return c.args.size() == 1 ? "" : c.name + " needs a key name";
 }
 
-std::string ParseSet(ScriptCommand& c, const ParseContext& context) {
+std::string ParseSet(ScriptCommand& c, const Fields& fields) {
   if (c.args.size() != 3 || (c.args[0] != "pref" && c.args[0] != "state"))
     return "set needs 'pref KEY V' or 'state FIELD V'";
   if (c.args[0] == "pref")
     return NumberParse::Int(c.args[2], c.value) ? "" : "pref value must be an integer";
-  const StateField* field = FindField(context.fields, c.args[1]);
+  const StateField* field = FindStateField(fields, c.args[1]);
   if (!field) return "unknown state field '" + c.args[1] + "'";
   if (std::string why = field->check(c.args[2]); !why.empty())
     return "cannot set state " + c.args[1] + " to '" + c.args[2] + "': " + why;
   return "";
 }
 
-std::string ParseGoto(ScriptCommand& c, const ParseContext&) {
+std::string ParseGoto(ScriptCommand& c, const Fields&) {
   return c.args.size() == 1 ? "" : "goto needs a scene name";
 }
 
-std::string ParseDump(ScriptCommand& c, const ParseContext&) {
+std::string ParseDump(ScriptCommand& c, const Fields&) {
   return c.args.size() <= 1 ? "" : "dump takes at most a file name";
 }
 
-std::string ParseNoArguments(ScriptCommand& c, const ParseContext&) {
+std::string ParseNoArguments(ScriptCommand& c, const Fields&) {
   return c.args.empty() ? "" : c.name + " takes no argument";
 }
 
-std::string ParseScreenshot(ScriptCommand& c, const ParseContext&) {
+std::string ParseScreenshot(ScriptCommand& c, const Fields&) {
   return c.args.size() == 1 ? "" : "screenshot needs a file name";
 }
 
-std::string ParseHandler(ScriptCommand& c, const ParseContext&) {
+std::string ParseHandler(ScriptCommand& c, const Fields&) {
   return c.args.size() == 1 ? "" : c.name + " needs a handler name";
 }
 
-std::string ParseTapAt(ScriptCommand& c, const ParseContext&) {
+std::string ParseTapAt(ScriptCommand& c, const Fields&) {
   if (!ParsePair(c.args, Script::maxCanvasCoordinate, c.point))
     return "tapat needs two numbers from -" + Whole(Script::maxCanvasCoordinate) + " to " +
            Whole(Script::maxCanvasCoordinate);
   return "";
 }
 
-std::string ParseJoystick(ScriptCommand& c, const ParseContext&) {
+std::string ParseJoystick(ScriptCommand& c, const Fields&) {
   if (!ParsePair(c.args, 1, c.point)) return "joystick needs two deflections within [-1, 1]";
   return "";
 }
 
-std::string ParseSeek(ScriptCommand& c, const ParseContext&) {
+std::string ParseSeek(ScriptCommand& c, const Fields&) {
   c.seconds = 20;
   const size_t n = c.args.size();
   if (n < 1 || n > 2 || (n == 2 && !ParseSeconds(c.args[1], c.seconds)))
@@ -167,7 +159,7 @@ std::string ParseSeek(ScriptCommand& c, const ParseContext&) {
   return "";
 }
 
-std::string ParseSeekAll(ScriptCommand& c, const ParseContext&) {
+std::string ParseSeekAll(ScriptCommand& c, const Fields&) {
   c.seconds = 20;
   const size_t n = c.args.size();
   if (n < 2 || n > 3 || !ParseCount(c.args[1], Script::maxSeeks, c.count) ||
@@ -255,7 +247,6 @@ std::optional<Script> Script::Parse(const std::string& text, const std::string& 
                                     const std::vector<StateField>& fields, std::string& error) {
   Script script;
   script.fileName = fileName;
-  const ParseContext context{fields};
   std::istringstream in(text);
   std::string raw;
   int lineNo = 0;
@@ -275,7 +266,7 @@ std::optional<Script> Script::Parse(const std::string& text, const std::string& 
     const CommandEntry* entry = FindCommand(c.name);
     if (!entry) return fail("unknown command '" + c.name + "'");
     c.op = entry->op;
-    if (std::string why = entry->parse(c, context); !why.empty()) return fail(why);
+    if (std::string why = entry->parse(c, fields); !why.empty()) return fail(why);
     script.commands.push_back(std::move(c));
   }
   return script;

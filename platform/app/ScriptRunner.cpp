@@ -159,7 +159,7 @@ bool ScriptRunner::RunExpect(const ScriptCommand& c) {
 bool ScriptRunner::RunSet(const ScriptCommand& c) {
   if (c.args[0] == "pref") {
     world_.Get<Prefs>().SetInt(c.args[1], c.value);
-  } else if (const StateField* f = Field(c.args[1]); !f || !f->set(c.args[2])) {
+  } else if (const StateField* f = FindStateField(fields_, c.args[1]); !f || !f->set(c.args[2])) {
     Fail(c, "cannot set state " + c.args[1] + " to " + c.args[2]);
   }
   return false;
@@ -343,12 +343,6 @@ bool ScriptRunner::RunSeek(const ScriptCommand& c) {
 
 // ---- checks
 
-const StateField* ScriptRunner::Field(const std::string& name) const {
-  for (const StateField& f : fields_)
-    if (f.name == name) return &f;
-  return nullptr;
-}
-
 std::string ScriptRunner::Describe(const ScriptCheck& check) const {
   std::string s = check.kind;
   for (const std::string& a : check.args) s += " " + a;
@@ -379,7 +373,7 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
     return {SameValue(c.args[1], v), v};
   }
   if (k == "state") {
-    const StateField* f = Field(c.args[0]);
+    const StateField* f = FindStateField(fields_, c.args[0]);
     std::string v = f ? f->get() : "(unknown)";
     return {SameValue(c.args[1], v), v};
   }

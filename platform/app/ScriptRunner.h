@@ -52,7 +52,6 @@ class ScriptRunner {
 
   Outcome Evaluate(const ScriptCheck& check);
   std::string Describe(const ScriptCheck& check) const;
-  const StateField* Field(const std::string& name) const;
   void Fail(const ScriptCommand& c, const std::string& text);
   void PointerDown(Vector2 point);
   void PointerUp();

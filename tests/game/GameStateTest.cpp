@@ -21,10 +21,9 @@ TEST(GameStateFieldsTest, ReadAndWriteByNameWithinTheValuesEachFieldMayHold) {
   Constansts::Reset();
   std::vector<StateField> fields = GameStateFields();
   auto field = [&](const std::string& name) -> const StateField& {
-    for (const StateField& f : fields)
-      if (f.name == name) return f;
-    ADD_FAILURE() << "no field " << name;
-    return fields.front();
+    const StateField* f = FindStateField(fields, name);
+    EXPECT_TRUE(f) << "no field " << name;
+    return f ? *f : fields.front();
   };
   EXPECT_EQ(field("SceneToLoad").get(), "null");
   struct Case {
