@@ -1,4 +1,4 @@
-#include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/internal/NavMeshBuilder.h"
 
 #include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>

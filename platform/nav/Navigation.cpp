@@ -19,8 +19,8 @@
 #include "platform/core/World.h"
 #include "platform/math/Mathf.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshSource.h"
+#include "platform/nav/internal/NavMeshBuilder.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsShapes.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/internal/PhysicsShapes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/render/ShaderPrograms.h"
+#include "platform/render/internal/ShaderPrograms.h"
 
 #include <epoxy/gl.h>
 
