@@ -20,8 +20,8 @@
 #include "platform/render/Overlay2D.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderWindow.h"
-#include "platform/render/ScreenCapture.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/internal/CaptureFile.h"
 #include "platform/render/internal/Font.h"
 #include "platform/render/internal/GpuResources.h"
 #include "platform/render/internal/OverlayRenderer.h"
@@ -140,7 +140,7 @@ Renderer::Renderer(World& world, RenderWindow& window, const std::string& fontPa
 Renderer::~Renderer() = default;
 
 void Renderer::CaptureNextFrame(const std::string& path) {
-  captures_.push_back(ScreenCapture::ResolvePath(world_.application, path));
+  captures_.push_back(CaptureFile::PathFor(world_.application, path));
 }
 
 void Renderer::Render() {
@@ -414,7 +414,7 @@ void Renderer::WriteCaptures() {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (const std::string& path : captures_)
-    if (!ScreenCapture::WritePng(path, w, h, pixels))
+    if (!CaptureFile::WritePng(path, w, h, pixels))
       world_.log.Error("screen capture could not be written: " + path);
   captures_.clear();
 }
