@@ -50,7 +50,6 @@ class Renderer : public Subsystem {
 
  private:
   struct Gpu;
-  void DrawCameras();
   void WriteCaptures();
   void LimitFramesInFlight();
 
