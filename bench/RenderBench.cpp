@@ -2,9 +2,8 @@
 // 1280 x 720 on Mesa's llvmpipe with two rasterising threads: a 20,000-triangle seabed, the water
 // surface, 60 fish, 60 coins, 20 rocks (combined into one mesh, as static scenery is), the
 // swimming whale, 30 interface elements and 10 text labels, under fog. Each frame is waited for
-// (glFinish) in one variant; the other lets frames overlap as a game loop does.
+// in one variant; the other lets frames overlap as a game loop does.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -53,6 +52,7 @@ struct Hud : OverlaySource {
 };
 
 struct Level {
+  RenderWindow& window;
   World world;
   Hud hud;
   GameObject* whale = nullptr;
@@ -73,7 +73,7 @@ struct Level {
     return o;
   }
 
-  explicit Level(RenderWindow& window) {
+  explicit Level(RenderWindow& w) : window(w) {
     world.log.echo = false;
     world.screen.size = {1280, 720};
     RenderSettings& rs = world.Get<RenderSettings>();
@@ -168,12 +168,10 @@ struct Level {
     for (GameObject* c : coins) c->transform().Rotate({0, 0, 2});
     camera->transform().localPosition = whale->transform().localPosition + Vector3(0, 5, -12);
     camera->transform().LookAt(whale->transform().localPosition + Vector3(0, 2, 0));
+    // The renderer hands each frame to the rasteriser itself (the offscreen window's swap does
+    // not).
     world.Frame(1.0 / 60.0);
-    // A window's swap hands the frame to the rasteriser; the offscreen one does not, so flush.
-    if (wait)
-      glFinish();
-    else
-      glFlush();
+    if (wait) window.Finish();
   }
 };
 
@@ -219,7 +217,7 @@ void BM_LevelFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["renderer_cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
   state.counters["draw_calls"] = drawCalls;
-  if (!wait) glFinish();  // the frames still queued belong to the measured time
+  if (!wait) window->Finish();  // the frames still queued belong to the measured time
   state.SetLabel(std::string(wait ? "each frame waited for; " : "frames pipelined; ") +
                  window->glVersion());
 }

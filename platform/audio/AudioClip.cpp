@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/audio/SoundDecoders.h"
+#include "platform/audio/internal/SoundDecoders.h"
 #include "platform/core/Log.h"
 
 AudioClip::AudioClip(std::string clipName, int clipChannels, int clipFrequency,

@@ -4,7 +4,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/OpenAlDevice.h"
+#include "platform/audio/internal/OpenAlDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 

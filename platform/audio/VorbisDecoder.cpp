@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/audio/SoundDecoders.h"
+#include "platform/audio/internal/SoundDecoders.h"
 
 bool DecodeVorbis(const std::vector<uint8_t>& bytes, DecodedSound& out, std::string& error) {
   if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {

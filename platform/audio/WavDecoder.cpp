@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/audio/SoundDecoders.h"
+#include "platform/audio/internal/SoundDecoders.h"
 
 namespace {
 

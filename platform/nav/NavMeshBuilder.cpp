@@ -1,4 +1,4 @@
-#include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/internal/NavMeshBuilder.h"
 
 #include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
@@ -10,24 +10,9 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/nav/internal/RecastPtr.h"
 
 namespace {
-
-struct HeightfieldDeleter {
-  void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
-};
-struct CompactDeleter {
-  void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
-};
-struct ContourDeleter {
-  void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
-};
-struct PolyMeshDeleter {
-  void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
-};
-struct DetailDeleter {
-  void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
-};
 
 // Detour keeps polygon vertex indices in 16 bits.
 constexpr int kMaxTileVertices = 0xffff;
@@ -36,6 +21,30 @@ int Log2Ceil(int v) {
   int bits = 0;
   while ((1 << bits) < v) ++bits;
   return bits;
+}
+
+// Completes a tile's polygons with what every tile shares (the agent, its place in the grid,
+// the voxel size) and packs them as Detour tile data; empty, with `error` set, when that fails.
+std::vector<unsigned char> PackTile(dtNavMeshCreateParams& params, const rcConfig& cfg,
+                                    const NavBuildSettings& s, int tx, int tz, const char** error) {
+  params.walkableHeight = s.agentHeight;
+  params.walkableRadius = s.agentRadius;
+  params.walkableClimb = s.agentMaxClimb;
+  params.tileX = tx;
+  params.tileY = tz;
+  params.tileLayer = 0;
+  params.cs = cfg.cs;
+  params.ch = cfg.ch;
+  params.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int size = 0;
+  if (!dtCreateNavMeshData(&params, &data, &size)) {
+    *error = "navigation mesh data";
+    return {};
+  }
+  std::vector<unsigned char> out(data, data + size);
+  dtFree(data);
+  return out;
 }
 
 struct TileInput {
@@ -70,7 +79,7 @@ std::vector<unsigned char> BuildTile(const TileInput& in, int tx, int tz, const 
   const int nt = static_cast<int>(tris.size() / 3);
 
   rcContext ctx(false);
-  std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
+  RecastPtr<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
   if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
                                      cfg.cs, cfg.ch)) {
     *error = "heightfield";
@@ -88,7 +97,7 @@ std::vector<unsigned char> BuildTile(const TileInput& in, int tx, int tz, const 
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
-  std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
+  RecastPtr<rcCompactHeightfield, rcFreeCompactHeightfield> chf(rcAllocCompactHeightfield());
   if (!chf ||
       !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
     *error = "compact heightfield";
@@ -101,14 +110,14 @@ std::vector<unsigned char> BuildTile(const TileInput& in, int tx, int tz, const 
     *error = "regions";
     return {};
   }
-  std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
+  RecastPtr<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
   if (!contours ||
       !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
     *error = "contours";
     return {};
   }
   if (contours->nconts == 0) return {};
-  std::unique_ptr<rcPolyMesh, PolyMeshDeleter> mesh(rcAllocPolyMesh());
+  RecastPtr<rcPolyMesh, rcFreePolyMesh> mesh(rcAllocPolyMesh());
   if (!mesh || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *mesh)) {
     *error = "polygon mesh";
     return {};
@@ -118,7 +127,7 @@ std::vector<unsigned char> BuildTile(const TileInput& in, int tx, int tz, const 
     *error = "polygon mesh (too many vertices)";
     return {};
   }
-  std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
+  RecastPtr<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
   if (!detail || !rcBuildPolyMeshDetail(&ctx, *mesh, *chf, cfg.detailSampleDist,
                                         cfg.detailSampleMaxError, *detail)) {
     *error = "detail mesh";
@@ -127,7 +136,6 @@ std::vector<unsigned char> BuildTile(const TileInput& in, int tx, int tz, const 
   for (int i = 0; i < mesh->npolys; ++i)
     mesh->flags[i] = mesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
 
-  const NavBuildSettings& s = in.settings;
   dtNavMeshCreateParams params{};
   params.verts = mesh->verts;
   params.vertCount = mesh->nverts;
@@ -141,26 +149,9 @@ std::vector<unsigned char> BuildTile(const TileInput& in, int tx, int tz, const 
   params.detailVertsCount = detail->nverts;
   params.detailTris = detail->tris;
   params.detailTriCount = detail->ntris;
-  params.walkableHeight = s.agentHeight;
-  params.walkableRadius = s.agentRadius;
-  params.walkableClimb = s.agentMaxClimb;
-  params.tileX = tx;
-  params.tileY = tz;
-  params.tileLayer = 0;
   rcVcopy(params.bmin, mesh->bmin);
   rcVcopy(params.bmax, mesh->bmax);
-  params.cs = cfg.cs;
-  params.ch = cfg.ch;
-  params.buildBvTree = true;
-  unsigned char* data = nullptr;
-  int size = 0;
-  if (!dtCreateNavMeshData(&params, &data, &size)) {
-    *error = "navigation mesh data";
-    return {};
-  }
-  std::vector<unsigned char> out(data, data + size);
-  dtFree(data);
-  return out;
+  return PackTile(params, cfg, in.settings, tx, tz, error);
 }
 
 // Whether the input is an axis-aligned rectangle at one height, wholly covered by its triangles
@@ -235,29 +226,13 @@ std::vector<unsigned char> BuildFlatTile(const rcConfig& cfg, const NavBuildSett
   params.polyFlags = &flags;
   params.polyCount = 1;
   params.nvp = 4;
-  params.walkableHeight = s.agentHeight;
-  params.walkableRadius = s.agentRadius;
-  params.walkableClimb = s.agentMaxClimb;
-  params.tileX = tx;
-  params.tileY = tz;
   params.bmin[0] = cfg.bmin[0] + static_cast<float>(first[0]) * cfg.cs;
   params.bmin[1] = y;
   params.bmin[2] = cfg.bmin[2] + static_cast<float>(first[1]) * cfg.cs;
   params.bmax[0] = params.bmin[0] + static_cast<float>(size) * cfg.cs;
   params.bmax[1] = y + cfg.ch;
   params.bmax[2] = params.bmin[2] + static_cast<float>(size) * cfg.cs;
-  params.cs = cfg.cs;
-  params.ch = cfg.ch;
-  params.buildBvTree = true;
-  unsigned char* data = nullptr;
-  int bytes = 0;
-  if (!dtCreateNavMeshData(&params, &data, &bytes)) {
-    *error = "navigation mesh data";
-    return {};
-  }
-  std::vector<unsigned char> out(data, data + bytes);
-  dtFree(data);
-  return out;
+  return PackTile(params, cfg, s, tx, tz, error);
 }
 
 }  // namespace

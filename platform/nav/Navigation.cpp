@@ -19,20 +19,11 @@
 #include "platform/core/World.h"
 #include "platform/math/Mathf.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshSource.h"
+#include "platform/nav/internal/NavMeshBuilder.h"
+#include "platform/nav/internal/RecastPtr.h"
 
 namespace {
-
-struct MeshDeleter {
-  void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
-};
-struct QueryDeleter {
-  void operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
-};
-struct CrowdDeleter {
-  void operator()(dtCrowd* p) const { dtFreeCrowd(p); }
-};
 
 constexpr int kMaxPathPolys = 256;
 constexpr int kFirstCrowdCapacity = 256;
@@ -67,9 +58,9 @@ struct Navigation::Impl {
   World& world;
   Navigation& self;
   std::vector<NavMeshAgent*> agents;  // in registration order
-  std::unique_ptr<dtNavMesh, MeshDeleter> mesh;
-  std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
-  std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+  RecastPtr<dtNavMesh, dtFreeNavMesh> mesh;
+  RecastPtr<dtNavMeshQuery, dtFreeNavMeshQuery> query;
+  RecastPtr<dtCrowd, dtFreeCrowd> crowd;
   int crowdCapacity = kFirstCrowdCapacity;
   dtQueryFilter filter;
   Vector3 boundsMin, boundsMax;

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
-#include <set>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -14,8 +13,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsShapes.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/internal/PhysicsRecords.h"
+#include "platform/physics/internal/PhysicsShapes.h"
+#include "platform/physics/internal/TriggerPairs.h"
 
 namespace {
 
@@ -31,15 +32,6 @@ btQuaternion ToBt(Quaternion q) {
 Quaternion FromBt(const btQuaternion& q) {
   return {q.x(), q.y(), q.z(), q.w()};
 }
-bool Same(Quaternion a, Quaternion b) {
-  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
-
-// What a btCollisionObject's user pointer points at.
-enum ObjectKind { kBodyObject = 1, kColliderObject = 2 };
-// Trigger objects sit in a broadphase group of their own with an empty mask: the dynamics step
-// never pairs them with anything; the trigger pass queries them itself.
-constexpr int kTriggerGroup = 1 << 6;
 
 // Per-step velocity factor 1 / (1 + drag * dt) as Bullet's damping, which scales by (1 - d)^dt.
 btScalar DampingFor(float drag, float dt) {
@@ -47,58 +39,7 @@ btScalar DampingFor(float drag, float dt) {
   return static_cast<btScalar>(1.0 - std::pow(1.0 / (1.0 + drag * dt), 1.0 / dt));
 }
 
-bool DestroyPending(const GameObject& object) {
-  for (const GameObject* o = &object; o; o = o->parent())
-    if (o->destroyPending()) return true;
-  return false;
-}
-
 }  // namespace
-
-struct BodyRecord;
-
-struct ColliderRecord {
-  Collider* collider = nullptr;
-  uint64_t id = 0;
-  BodyRecord* owner = nullptr;  // nullptr: a static collider
-  std::unique_ptr<BuiltShape> built;
-  ShapeParams params;
-  // Static solids and all triggers have a collision object of their own.
-  std::unique_ptr<btCollisionObject> object;
-  bool objectIsTrigger = false;
-  // A static trigger that moved keeps its old broadphase box until a rigid body comes near.
-  bool boxStale = false;
-  Vector3 posedPosition, posedCenter;
-  Quaternion posedRotation;
-};
-
-// The pose of one solid collider in its body's frame, and its shape: the compound is rebuilt
-// when any of these change.
-struct ChildKey {
-  uint64_t id;
-  ShapeParams params;
-  Vector3 position;
-  Quaternion rotation;
-  bool operator==(const ChildKey& o) const {
-    return id == o.id && params == o.params && position == o.position && Same(rotation, o.rotation);
-  }
-};
-
-struct BodyRecord {
-  Rigidbody* rb = nullptr;
-  uint64_t id = 0;
-  std::vector<ColliderRecord*> members;  // colliders that belong to this body, by id
-  std::unique_ptr<btCompoundShape> compound;
-  btEmptyShape empty;
-  std::unique_ptr<btRigidBody> body;
-  std::vector<ChildKey> layout;
-  bool layoutValid = false;
-  bool hasSolids = false;
-  bool kinematic = false;
-  float mass = 1;
-  Vector3 lastPosition;
-  Quaternion lastRotation;
-};
 
 struct PhysicsWorld::Impl {
   World& world;
@@ -112,14 +53,12 @@ struct PhysicsWorld::Impl {
   bool prunePending = false;  // after a scene load, once the new scene's shapes exist
 
   uint64_t nextId = 1;
-  std::map<uint64_t, std::unique_ptr<BodyRecord>> bodies;  // by id: a fixed order for Bullet
+  BodyRecords bodies;
   std::unordered_map<Rigidbody*, BodyRecord*> bodyOf;
-  std::map<uint64_t, std::unique_ptr<ColliderRecord>> colliders;
+  ColliderRecords colliders;
   std::unordered_map<Collider*, ColliderRecord*> colliderOf;
   bool ownersDirty = false;
-
-  using Pair = std::pair<uint64_t, uint64_t>;  // collider ids, smaller first
-  std::set<Pair> pairs;
+  TriggerPairs triggers{dynamics, bodies, colliders};
 
   explicit Impl(World& w) : world(w) {
     dynamics.setGravity(ToBt(gravity));
@@ -179,7 +118,7 @@ struct PhysicsWorld::Impl {
       std::erase(b->members, c);
       if (c->built && CompoundUses(*b, c->built->shape.get())) DropCompound(*b);
     }
-    std::erase_if(pairs, [&](const Pair& p) { return p.first == c->id || p.second == c->id; });
+    triggers.Forget(c->id);
     colliderOf.erase(it);
     colliders.erase(c->id);
   }
@@ -514,55 +453,13 @@ struct PhysicsWorld::Impl {
       if (!c->owner && !c->collider->isTrigger) SyncOwnObject(*c);
     dynamics.stepSimulation(dt, 0, dt);
     for (auto& [id, b] : bodies) WriteBack(*b);
-    FindTriggerPairs();
+    triggers.Step(SyncTriggers());
     if (prunePending) meshCache.Prune();
     prunePending = false;
   }
 
-  // ------------------------------------------------------------ triggers
-
-  struct TriggerQuery : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* self = nullptr;
-    ColliderRecord* trigger = nullptr;
-    std::set<Pair>* found = nullptr;
-
-    static BodyRecord* OwnerOf(const btCollisionObject* o) {
-      if (o->getUserIndex() == kBodyObject) return static_cast<BodyRecord*>(o->getUserPointer());
-      if (o->getUserIndex() == kColliderObject)
-        return static_cast<ColliderRecord*>(o->getUserPointer())->owner;
-      return nullptr;
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      if (other == self || other->getUserIndex() == 0) return false;
-      if (other->getUserIndex() == kBodyObject &&
-          !static_cast<BodyRecord*>(other->getUserPointer())->hasSolids)
-        return false;
-      BodyRecord* mine = trigger->owner;
-      BodyRecord* theirs = OwnerOf(other);
-      // Two static colliders never meet, nor do two colliders of one body.
-      return (mine || theirs) && mine != theirs;
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-      if (cp.getDistance() > 0) return 0;
-      const btCollisionObjectWrapper* other = w0->getCollisionObject() == self ? w1 : w0;
-      // Compound children and mesh triangles are wrapped: the collider's shape is up the chain.
-      for (const btCollisionObjectWrapper* w = other; w; w = w->m_parent) {
-        if (void* p = w->getCollisionShape()->getUserPointer()) {
-          uint64_t a = trigger->id, b = static_cast<ColliderRecord*>(p)->id;
-          if (a != b) found->insert(a < b ? Pair{a, b} : Pair{b, a});
-          break;
-        }
-      }
-      return 0;
-    }
-  };
-
-  std::set<Pair> current;
-
-  void FindTriggerPairs() {
-    current.clear();
+  // Poses the triggers' own objects for the trigger pass; whether there is any trigger.
+  bool SyncTriggers() {
     bool anyTrigger = false;
     for (auto& [id, c] : colliders) {
       if (!c->collider->isTrigger) continue;
@@ -570,95 +467,7 @@ struct PhysicsWorld::Impl {
       anyTrigger = true;
       SyncOwnObject(*c);
     }
-    if (anyTrigger) {
-      // A static trigger only meets colliders of rigid bodies, which are few: one whose box
-      // touches none of theirs has nothing to find, and is neither queried nor moved in the
-      // broadphase (a level's coins and prey are most of the triggers). The queries of body
-      // triggers find static ones through the broadphase, so those near a body are brought up
-      // to date first.
-      std::vector<const btBroadphaseProxy*> bodyBoxes;
-      for (auto& [id, b] : bodies)
-        if (b->hasSolids && b->body->getBroadphaseHandle())
-          bodyBoxes.push_back(b->body->getBroadphaseHandle());
-      for (auto& [id, c] : colliders) {
-        if (!c->owner || !c->object || !c->object->getBroadphaseHandle()) continue;
-        if (c->boxStale) dynamics.updateSingleAabb(c->object.get());
-        c->boxStale = false;
-        bodyBoxes.push_back(c->object->getBroadphaseHandle());
-      }
-      std::vector<ColliderRecord*> queried;
-      for (auto& [id, c] : colliders) {
-        if (!c->collider->isTrigger || !c->object || !c->objectIsTrigger) continue;
-        if (!c->owner) {
-          btVector3 lo, hi;
-          c->object->getCollisionShape()->getAabb(c->object->getWorldTransform(), lo, hi);
-          bool near = false;
-          for (const btBroadphaseProxy* box : bodyBoxes)
-            near = near || TestAabbAgainstAabb2(lo, hi, box->m_aabbMin, box->m_aabbMax);
-          if (!near) continue;
-          if (c->boxStale) dynamics.updateSingleAabb(c->object.get());
-          c->boxStale = false;
-        }
-        queried.push_back(c.get());
-      }
-      for (ColliderRecord* c : queried) {
-        TriggerQuery query;
-        query.self = c->object.get();
-        query.trigger = c;
-        query.found = &current;
-        dynamics.contactTest(c->object.get(), query);
-      }
-    }
-    struct Event {
-      bool enter;
-      Pair pair;
-    };
-    std::vector<Event> events;
-    for (const Pair& p : pairs)
-      if (!current.count(p)) events.push_back({false, p});
-    for (const Pair& p : current)
-      if (!pairs.count(p)) events.push_back({true, p});
-    pairs = current;
-    Deliver(events);
-  }
-
-  ColliderRecord* Find(uint64_t id) const {
-    auto it = colliders.find(id);
-    return it == colliders.end() ? nullptr : it->second.get();
-  }
-
-  template <class EventList>
-  void Deliver(const EventList& events) {
-    for (const auto& e : events) {
-      ColliderRecord* a = Find(e.pair.first);
-      ColliderRecord* b = Find(e.pair.second);
-      if (!a || !b) continue;
-      if (DestroyPending(a->collider->gameObject()) || DestroyPending(b->collider->gameObject()))
-        continue;
-      Notify(e.enter, e.pair, *a->collider, *b->collider);
-      if (Find(e.pair.first) && Find(e.pair.second))
-        Notify(e.enter, e.pair, *b->collider, *a->collider);
-    }
-  }
-
-  // Tells the objects of `self` (its own and its rigid body's) about `other`, stopping as soon
-  // as either collider has gone.
-  void Notify(bool enter, const Pair& pair, Collider& self, Collider& other) {
-    GameObject* objects[2] = {&self.gameObject(), nullptr};
-    if (Rigidbody* rb = self.attachedRigidbody())
-      if (&rb->gameObject() != objects[0]) objects[1] = &rb->gameObject();
-    for (GameObject* o : objects) {
-      if (!o) continue;
-      std::vector<Component*> targets;
-      for (auto& c : o->components()) targets.push_back(c.get());
-      for (Component* c : targets) {
-        if (!Find(pair.first) || !Find(pair.second) || !o->activeInHierarchy()) return;
-        if (enter)
-          c->OnTriggerEnter(other);
-        else
-          c->OnTriggerExit(other);
-      }
-    }
+    return anyTrigger;
   }
 };
 

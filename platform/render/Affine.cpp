@@ -1,4 +1,4 @@
-#include "platform/render/Affine.h"
+#include "platform/render/internal/Affine.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/World.h"
-#include "platform/render/AnimatorSystem.h"
+#include "platform/render/internal/AnimatorSystem.h"
 
 bool Animator::GetBool(const std::string& name) const {
   auto it = bools_.find(name);

@@ -1,4 +1,4 @@
-#include "platform/render/AnimatorSystem.h"
+#include "platform/render/internal/AnimatorSystem.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/render/AtlasPacker.h"
+#include "platform/render/internal/AtlasPacker.h"
 
 bool AtlasPacker::Allocate(int w, int h, int& x, int& y) {
   if (w <= 0 || h <= 0 || w > size_ || h > size_) return false;

@@ -1,4 +1,4 @@
-#include "platform/render/Font.h"
+#include "platform/render/internal/Font.h"
 
 #include <fstream>
 #include <iterator>

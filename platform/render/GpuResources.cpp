@@ -1,12 +1,12 @@
-#include "platform/render/GpuResources.h"
+#include "platform/render/internal/GpuResources.h"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
 
 #include "platform/render/Mesh.h"
-#include "platform/render/MeshSimplifier.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/internal/MeshSimplifier.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/render/Affine.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/internal/Affine.h"
 
 std::unique_ptr<Mesh> MeshCombiner::Combine(const std::vector<MeshFilter*>& filters,
                                             Transform* root) {

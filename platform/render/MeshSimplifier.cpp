@@ -1,4 +1,4 @@
-#include "platform/render/MeshSimplifier.h"
+#include "platform/render/internal/MeshSimplifier.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
-#include "platform/render/OverlayRenderer.h"
+#include "platform/render/internal/OverlayRenderer.h"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
 
-#include "platform/render/Font.h"
-#include "platform/render/GpuResources.h"
-#include "platform/render/ShaderPrograms.h"
-#include "platform/render/TextLayout.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/internal/Font.h"
+#include "platform/render/internal/GpuResources.h"
+#include "platform/render/internal/ShaderPrograms.h"
+#include "platform/render/internal/TextLayout.h"
 
 namespace {
 

@@ -99,6 +99,10 @@ void RenderWindow::Swap() {
   SDL_GL_SwapWindow(window_);
 }
 
+void RenderWindow::Finish() {
+  glFinish();
+}
+
 void RenderWindow::DisableScreenSaver() {
   SDL_DisableScreenSaver();
 }

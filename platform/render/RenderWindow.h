@@ -35,6 +35,9 @@ class RenderWindow {
   // Presents the frame drawn since the last Swap; does nothing when nothing was drawn, so the
   // app may call it after each frame whether or not the Renderer has already presented.
   void Swap();
+  // Waits until everything drawn so far has reached the last pixel (for measurements; the
+  // Renderer itself lets one frame run on while it draws the next).
+  void Finish();
   // Marks that a frame has been drawn into the back buffer (the Renderer does).
   void FrameDrawn() { frameDrawn_ = true; }
   void DisableScreenSaver();

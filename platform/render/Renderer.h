@@ -10,9 +10,10 @@
 //
 // Batching: surfaces that share a mesh, sub-mesh and material are drawn in one instanced call
 // (sixty coins cost one call), objects outside a camera's view are skipped, and the interface is
-// batched through an atlas (see OverlayRenderer.h). Combine static scenery with MeshCombiner.
+// batched through an atlas (see internal/OverlayRenderer.h). Combine static scenery with
+// MeshCombiner.
 // A detailed mesh seen small (a coin across the level, anything in a map view) is drawn from a
-// coarser copy whose grid cells stay within about two pixels (see GpuResources.h).
+// coarser copy whose grid cells stay within about two pixels (see internal/GpuResources.h).
 //
 // Text uses DejaVu Sans (Font::FindDefault); without the font, one log line and boxes for glyphs.
 // The window and its GL context must outlive the renderer.
@@ -49,7 +50,6 @@ class Renderer : public Subsystem {
 
  private:
   struct Gpu;
-  void DrawCameras();
   void WriteCaptures();
   void LimitFramesInFlight();
 

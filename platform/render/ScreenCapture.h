@@ -4,9 +4,7 @@
 // one log line says which file was skipped, and nothing else happens.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 struct Application;
 class World;
@@ -14,10 +12,6 @@ class World;
 class ScreenCapture {
  public:
   static void CaptureScreenshot(World& world, const std::string& fileName);
-  // The full path a capture of `fileName` is written to.
+  // The file a capture (or any file the game names the same way) is written to.
   static std::string ResolvePath(const Application& app, const std::string& fileName);
-  // Writes RGBA pixels (row 0 at the bottom, as GL reads them) as an opaque RGB PNG; false when
-  // the file cannot be written.
-  static bool WritePng(const std::string& path, int width, int height,
-                       const std::vector<uint8_t>& rgbaBottomUp);
 };

@@ -1,4 +1,4 @@
-#include "platform/render/ShaderPrograms.h"
+#include "platform/render/internal/ShaderPrograms.h"
 
 #include <epoxy/gl.h>
 
@@ -143,6 +143,19 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+// Whether a shader compiled or a program linked (`status` read with `get`); if not, the driver's
+// reason goes to the log. Shaders and programs have query functions of the same shape.
+bool Succeeded(GLuint object, GLenum status, PFNGLGETSHADERIVPROC get,
+               PFNGLGETSHADERINFOLOGPROC getLog, const char* what, const char* step, Log& log) {
+  GLint ok = 0;
+  get(object, status, &ok);
+  if (ok) return true;
+  std::vector<char> info(2048);
+  getLog(object, static_cast<GLsizei>(info.size()), nullptr, info.data());
+  log.Error(std::string("shader '") + what + "' " + step + ": " + info.data());
+  return false;
+}
+
 }  // namespace
 
 ShaderPrograms::ShaderPrograms(bool desktopGl, Log& log)
@@ -218,16 +231,11 @@ unsigned ShaderPrograms::Build(const char* vertex, const char* fragment, const s
     const char* text = src.c_str();
     glShaderSource(s, 1, &text, nullptr);
     glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-      std::vector<char> info(2048);
-      glGetShaderInfoLog(s, static_cast<GLsizei>(info.size()), nullptr, info.data());
-      log_.Error(std::string("shader '") + what + "' did not compile: " + info.data());
-      glDeleteShader(s);
-      return 0;
-    }
-    return s;
+    if (Succeeded(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, what, "did not compile",
+                  log_))
+      return s;
+    glDeleteShader(s);
+    return 0;
   };
   GLuint vs = compile(GL_VERTEX_SHADER, vertex);
   GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
@@ -237,12 +245,8 @@ unsigned ShaderPrograms::Build(const char* vertex, const char* fragment, const s
     glAttachShader(program, vs);
     glAttachShader(program, fs);
     glLinkProgram(program);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-      std::vector<char> info(2048);
-      glGetProgramInfoLog(program, static_cast<GLsizei>(info.size()), nullptr, info.data());
-      log_.Error(std::string("shader '") + what + "' did not link: " + info.data());
+    if (!Succeeded(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, what,
+                   "did not link", log_)) {
       glDeleteProgram(program);
       program = 0;
     }

@@ -1,9 +1,9 @@
-#include "platform/render/TextLayout.h"
+#include "platform/render/internal/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Font.h"
+#include "platform/render/internal/Font.h"
 
 std::vector<uint32_t> TextLayout::DecodeUtf8(const std::string& text) {
   std::vector<uint32_t> out;

@@ -6,8 +6,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/World.h"
-#include "platform/tween/Tween.h"
 #include "platform/tween/Tweener.h"
+#include "platform/tween/internal/Tween.h"
 
 Tween* TweenRef::Get() const {
   return tweener_ ? tweener_->Find(id_) : nullptr;

@@ -7,7 +7,7 @@
 
 #include "platform/core/World.h"
 #include "platform/math/Mathf.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/internal/Tween.h"
 
 namespace {
 // Slack for comparing sums of frame times with a delay or duration: sums of 1/60 s are not exact.

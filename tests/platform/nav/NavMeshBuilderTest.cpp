@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/internal/NavMeshBuilder.h"
 
 namespace {
 

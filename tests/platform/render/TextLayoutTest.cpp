@@ -4,8 +4,8 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/render/Font.h"
-#include "platform/render/TextLayout.h"
+#include "platform/render/internal/Font.h"
+#include "platform/render/internal/TextLayout.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/AtlasPacker.h"
 #include "platform/render/Overlay2D.h"
+#include "platform/render/internal/AtlasPacker.h"
 
 class Font;
 class GpuResources;

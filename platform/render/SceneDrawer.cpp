@@ -1,0 +1,356 @@
+#include "platform/render/internal/SceneDrawer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <tuple>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/internal/GpuResources.h"
+
+namespace {
+
+struct Plane {
+  float a, b, c, d;
+};
+
+// The six planes of a view-projection matrix, pointing inwards.
+std::array<Plane, 6> FrustumPlanes(const Matrix4x4& m) {
+  auto row = [&](int r) {
+    return std::array<float, 4>{m.at(r, 0), m.at(r, 1), m.at(r, 2), m.at(r, 3)};
+  };
+  const auto r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+  std::array<Plane, 6> p;
+  for (int i = 0; i < 3; ++i) {
+    const auto& r = i == 0 ? r0 : i == 1 ? r1 : r2;
+    p[i * 2] = {r3[0] + r[0], r3[1] + r[1], r3[2] + r[2], r3[3] + r[3]};
+    p[i * 2 + 1] = {r3[0] - r[0], r3[1] - r[1], r3[2] - r[2], r3[3] - r[3]};
+  }
+  for (Plane& q : p) {
+    float len = std::sqrt(q.a * q.a + q.b * q.b + q.c * q.c);
+    if (len > 0) q = {q.a / len, q.b / len, q.c / len, q.d / len};
+  }
+  return p;
+}
+
+bool Visible(const std::array<Plane, 6>& planes, Vector3 c, float r) {
+  for (const Plane& p : planes)
+    if (p.a * c.x + p.b * c.y + p.c * c.z + p.d < -r) return false;
+  return true;
+}
+
+float MaxScale(const Matrix4x4& m) {
+  float best = 0;
+  for (int c = 0; c < 3; ++c)
+    best =
+        std::max(best, m.at(0, c) * m.at(0, c) + m.at(1, c) * m.at(1, c) + m.at(2, c) * m.at(2, c));
+  return std::sqrt(best);
+}
+
+}  // namespace
+
+// What every surface program is given in a frame: the light, the ambient light and the fog.
+struct SceneDrawer::Lighting {
+  const RenderSettings& settings;
+  Vector3 lightDir;
+  Color lightColor;
+  int fogMode;  // as ShaderPrograms::surface takes it
+  float inverseDeepRange;
+  float time;  // s, wrapped every hour so that a float keeps its precision
+};
+
+// One camera's part of the frame.
+struct SceneDrawer::View {
+  Matrix4x4 viewProj;
+  std::array<Plane, 6> planes;
+  Vector3 eye, forward;
+  // Pixels across the viewport per unit of size at unit distance, for the choice of copy.
+  float pixelsPerUnit;
+};
+
+SceneDrawer::SceneDrawer(GpuResources& resources, ShaderPrograms& programs)
+    : resources_(resources), programs_(programs) {
+  glGenBuffers(1, &instances_);
+  glGenSamplers(1, &sampler_);
+  glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+SceneDrawer::~SceneDrawer() {
+  glDeleteBuffers(1, &instances_);
+  glDeleteSamplers(1, &sampler_);
+}
+
+int SceneDrawer::Draw(World& world, int width, int height) {
+  drawCalls_ = 0;
+  Collect(world);
+
+  const RenderSettings& rs = world.Get<RenderSettings>();
+  const Lighting lighting{
+      rs,
+      light_ ? light_->transform().forward() : Vector3::down(),
+      light_ ? Color(light_->color.r * light_->intensity, light_->color.g * light_->intensity,
+                     light_->color.b * light_->intensity)
+             : Color::black(),
+      !rs.fog                              ? 0
+      : rs.fogMode == FogMode::Linear      ? 1
+      : rs.fogMode == FogMode::Exponential ? 2
+                                           : 3,
+      rs.fogDeepRange > 0 ? 1 / rs.fogDeepRange : 0,
+      static_cast<float>(std::fmod(world.time.time, 3600.0))};
+
+  ClearScreenIfUncovered(cameras_.empty() ? nullptr : cameras_[0]);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // the engine winds front faces clockwise
+  glCullFace(GL_BACK);
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, sampler_);
+
+  for (Camera* cam : cameras_) {
+    View view;
+    if (!BeginView(*cam, width, height, view)) continue;
+    Cull(view);
+    Sort(view);
+    if (!UploadInstances()) continue;
+    DrawBatches(view, lighting);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindSampler(0, 0);
+  return drawCalls_;
+}
+
+// ------------------------------------------------------------ collect
+
+void SceneDrawer::Collect(World& world) {
+  items_.clear();
+  cameras_.clear();
+  light_ = nullptr;
+  world.VisitActive([&](GameObject& o) {
+    for (const auto& c : o.components()) {
+      Component* comp = c.get();
+      if (!comp->enabled()) continue;
+      if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
+        const MeshFilter* mf = o.GetComponent<MeshFilter>();
+        if (mf && mf->mesh)
+          AddItems(
+              mf->mesh, o.transform().localToWorldMatrix(),
+              [mr](int i) { return mr->MaterialFor(i); }, world.log);
+      } else if (auto* smr = dynamic_cast<SkinnedMeshRenderer*>(comp)) {
+        if (smr->material)
+          AddItems(
+              smr->BakedMesh(), o.transform().localToWorldMatrix(),
+              [smr](int) { return smr->material; }, world.log);
+      } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
+        cameras_.push_back(cam);
+      } else if (auto* l = dynamic_cast<Light*>(comp)) {
+        if (!light_) light_ = l;
+      }
+    }
+    return true;
+  });
+  std::stable_sort(cameras_.begin(), cameras_.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+template <class MaterialFor>
+void SceneDrawer::AddItems(const Mesh* mesh, const Matrix4x4& model, MaterialFor materialFor,
+                           Log& log) {
+  const GpuMesh* gm = resources_.MeshFor(mesh);
+  if (!gm) return;
+  const Vector3 center = model.MultiplyPoint(gm->center);
+  const float radius = gm->extents.magnitude() * MaxScale(model);
+  for (int i = 0; i < static_cast<int>(gm->subMeshes.size()); ++i) {
+    const Material* mat = materialFor(i);
+    if (!mat || gm->subMeshes[i].second == 0) continue;
+    SurfaceShader shader;
+    if (!ShaderPrograms::Parse(mat->shader, shader) && unknownShaders_.insert(mat->shader).second)
+      log.Error("unknown shader '" + mat->shader + "' (material '" + mat->name +
+                "'): drawn as Lit");
+    items_.push_back({shader, mat, gm, gm, i, model, center, radius, mat->color.a < 1});
+  }
+}
+
+// ------------------------------------------------------------ per camera
+
+void SceneDrawer::ClearScreenIfUncovered(const Camera* first) {
+  // The usual first camera clears the whole screen itself, which saves a pass over every pixel.
+  if (!first || first->clearFlags != CameraClearFlags::SolidColor || first->rect.x > 0 ||
+      first->rect.y > 0 || first->rect.x + first->rect.width < 1 ||
+      first->rect.y + first->rect.height < 1) {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+}
+
+bool SceneDrawer::BeginView(const Camera& cam, int sw, int sh, View& view) {
+  const int x0 = std::clamp(static_cast<int>(std::lround(cam.rect.x * sw)), 0, sw);
+  const int y0 = std::clamp(static_cast<int>(std::lround(cam.rect.y * sh)), 0, sh);
+  const int x1 =
+      std::clamp(static_cast<int>(std::lround((cam.rect.x + cam.rect.width) * sw)), 0, sw);
+  const int y1 =
+      std::clamp(static_cast<int>(std::lround((cam.rect.y + cam.rect.height) * sh)), 0, sh);
+  if (x1 <= x0 || y1 <= y0) return false;
+  glViewport(x0, y0, x1 - x0, y1 - y0);
+  glScissor(x0, y0, x1 - x0, y1 - y0);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  if (cam.clearFlags == CameraClearFlags::SolidColor) {
+    const Color bg = cam.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (cam.clearFlags == CameraClearFlags::Depth) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  view.viewProj =
+      cam.projectionMatrix(static_cast<float>(x1 - x0) / (y1 - y0)) * cam.worldToCameraMatrix();
+  view.planes = FrustumPlanes(view.viewProj);
+  view.eye = cam.transform().position();
+  view.forward = cam.transform().forward();
+  view.pixelsPerUnit =
+      static_cast<float>(y1 - y0) / std::tan(cam.fieldOfView * 0.5f * Mathf::Deg2Rad);
+  return true;
+}
+
+void SceneDrawer::Cull(const View& view) {
+  opaque_.clear();
+  blended_.clear();
+  for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+    Item& it = items_[i];
+    if (!Visible(view.planes, it.center, it.radius)) continue;
+    const float distance = (it.center - view.eye).magnitude() - it.radius;
+    it.drawn =
+        distance > 0 ? it.mesh->ForScreenSize(it.radius * view.pixelsPerUnit / distance) : it.mesh;
+    (it.blended ? blended_ : opaque_).push_back(i);
+  }
+}
+
+void SceneDrawer::Sort(const View& view) {
+  // Opaque surfaces grouped so that equal ones become one instanced call.
+  std::sort(opaque_.begin(), opaque_.end(), [&](int a, int b) {
+    const Item &x = items_[a], &y = items_[b];
+    return std::tie(x.shader, x.material, x.drawn, x.subMesh, a) <
+           std::tie(y.shader, y.material, y.drawn, y.subMesh, b);
+  });
+  // Blended ones from far to near, one by one.
+  std::sort(blended_.begin(), blended_.end(), [&](int a, int b) {
+    return Vector3::Dot(items_[a].center - view.eye, view.forward) >
+           Vector3::Dot(items_[b].center - view.eye, view.forward);
+  });
+}
+
+bool SceneDrawer::UploadInstances() {
+  instanceData_.clear();
+  for (const auto* list : {&opaque_, &blended_})
+    for (int i : *list) {
+      const auto& m = items_[i].model.m;
+      instanceData_.insert(instanceData_.end(), m.begin(), m.end());
+    }
+  if (instanceData_.empty()) return false;
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBufferData(GL_ARRAY_BUFFER, instanceData_.size() * sizeof(float), instanceData_.data(),
+               GL_STREAM_DRAW);
+  return true;
+}
+
+// ------------------------------------------------------------ drawing
+
+void SceneDrawer::DrawBatches(const View& view, const Lighting& lighting) {
+  const SurfaceProgram* bound = nullptr;
+  auto draw = [&](const Item& it, int firstInstance, int count) {
+    const SurfaceProgram& p =
+        programs_.surface(it.shader, it.material->mainTexture != nullptr, lighting.fogMode);
+    if (!p.id) return;
+    if (bound != &p) {
+      bound = &p;
+      SetFrameUniforms(p, view, lighting);
+    }
+    DrawInstances(it, p, firstInstance, count);
+  };
+
+  glDisable(GL_BLEND);
+  int instance = 0;
+  for (size_t i = 0; i < opaque_.size();) {
+    const Item& it = items_[opaque_[i]];
+    size_t j = i + 1;
+    while (j < opaque_.size()) {
+      const Item& n = items_[opaque_[j]];
+      if (n.shader != it.shader || n.material != it.material || n.drawn != it.drawn ||
+          n.subMesh != it.subMesh)
+        break;
+      ++j;
+    }
+    draw(it, instance, static_cast<int>(j - i));
+    instance += static_cast<int>(j - i);
+    i = j;
+  }
+  if (!blended_.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    for (int i : blended_) draw(items_[i], instance++, 1);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  glBindVertexArray(0);
+}
+
+void SceneDrawer::SetFrameUniforms(const SurfaceProgram& p, const View& view,
+                                   const Lighting& lighting) {
+  const RenderSettings& rs = lighting.settings;
+  glUseProgram(p.id);
+  glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, view.viewProj.m.data());
+  glUniform3f(p.lightDir, lighting.lightDir.x, lighting.lightDir.y, lighting.lightDir.z);
+  glUniform3f(p.lightColor, lighting.lightColor.r, lighting.lightColor.g, lighting.lightColor.b);
+  glUniform3f(p.ambient, rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
+  glUniform3f(p.cameraPos, view.eye.x, view.eye.y, view.eye.z);
+  glUniform4f(p.fog, 0, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);
+  glUniform3f(p.fogColor, rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+  glUniform3f(p.fogDeep, rs.fogDeepColor.r, rs.fogDeepColor.g, rs.fogDeepColor.b);
+  glUniform2f(p.fogDepth, rs.fogSurfaceHeight, lighting.inverseDeepRange);
+  glUniform1f(p.time, lighting.time);
+  glUniform1i(p.texture, 0);
+}
+
+void SceneDrawer::DrawInstances(const Item& it, const SurfaceProgram& p, int firstInstance,
+                                int count) {
+  const Material& mat = *it.material;
+  glUniform4f(p.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+  glUniform4f(p.uvTransform, mat.mainTextureScale.x, mat.mainTextureScale.y,
+              mat.mainTextureOffset.x, mat.mainTextureOffset.y);
+  if (mat.mainTexture) glBindTexture(GL_TEXTURE_2D, resources_.Texture(mat.mainTexture));
+  // The water surface is seen from below, the side its faces turn away from.
+  if (it.shader == SurfaceShader::Water)
+    glDisable(GL_CULL_FACE);
+  else
+    glEnable(GL_CULL_FACE);
+  glBindVertexArray(it.drawn->vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  for (int k = 0; k < 4; ++k) {
+    glEnableVertexAttribArray(kModel + k);
+    glVertexAttribPointer(
+        kModel + k, 4, GL_FLOAT, GL_FALSE, 64,
+        reinterpret_cast<void*>(static_cast<size_t>(firstInstance) * 64 + k * 16));
+    glVertexAttribDivisor(kModel + k, 1);
+  }
+  const auto [first, indexCount] = it.drawn->subMeshes[it.subMesh];
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(static_cast<size_t>(first) * 4), count);
+  ++drawCalls_;
+}
