@@ -1,22 +1,41 @@
-// Levels 1, 8 and 10 measured as a player meets them: how long the scene takes to load, the
-// update-only milliseconds per frame headless, frames per second drawn at 1280 x 720 (SDL's
-// offscreen driver on llvmpipe with LP_NUM_THREADS=2), the process's peak resident memory, and
-// how long the automation bot takes to win each level against its time limit. Drawing is
-// measured in play: the bot plays the level in the window, frames counted from the tap on OK.
-// "load ms" is the median of later loads; "first ms" the first load after the boot scene (it also
-// builds the prey's navigation surface, which later loads take from the cache).
-// Goals: <= 100 ms load, <= 1 ms update, >= 60 fps, <= 200 MB, a win within 60 % of the limit.
+// Levels 1, 8 and 10 measured as a player meets them, each in a process of its own:
+//   load ms, first ms  the level scene's load, median of later loads and the first after the boot
+//                      scene (which also builds the prey's navigation surface);
+//   update ms          update-only milliseconds per frame, headless;
+//   fps, probe, ratio  frames per second drawn at 1280 x 720 while the bot plays the level (from
+//                      the tap on OK), on SDL's offscreen driver and llvmpipe with two rasterising
+//                      threads, the process held to two cores; beside them the bare probe's
+//                      (BareProbe.h: the same size of frame drawn by brute force), drawn in turns
+//                      with the level in the same process, and the ratio of the two, which is
+//                      what stays put on a loaded machine;
+//   calls, k tris      draw calls and thousands of triangles per frame, and the map view's share;
+//   render ms          the renderer's own CPU time per frame;
+//   bot s/limit        how long the bot takes to win against the level's time limit;
+//   peak MB            the peak resident memory of the game itself (the whale binary in a window
+//                      of its own) playing the first fifteen seconds of the level.
+// Then the start-up: from the start of the game's process to its first level frame on the
+// screen, offscreen, with Mesa's shader cache empty and warm (median of five).
+// Goals: <= 100 ms load, <= 1 ms update, >= 60 fps and >= 1.6 x the probe (level 10), <= 160 MB,
+// the first frame within 150 ms, a win within 60 % of the limit. Figures are medians.
+#include <fcntl.h>
+#include <sched.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "BareProbe.h"
 #include "Scripts/Constansts.h"
 #include "Scripts/LevelsData.h"
 #include "platform/app/GameContent.h"
@@ -28,9 +47,17 @@
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
 
+extern char** environ;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+struct Case {
+  int level;
+  const char* script;
+};
+const Case kCases[] = {{1, "level1_fish.txt"}, {8, "level8_coins.txt"}, {10, "level10_both.txt"}};
 
 double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -39,12 +66,6 @@ double Ms(Clock::duration d) {
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
-}
-
-long PeakMegabytes() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss / 1024;
 }
 
 std::unique_ptr<World> MakeWorld(GameContent& content) {
@@ -108,74 +129,261 @@ double BotSeconds(World& world, GameContent& content, const std::string& scriptN
   return -1;
 }
 
-// Frames per second drawn while the bot plays the level through its script: the whale swims,
-// the camera follows and the fish flee, as a player sees it once the objective dialog and the
-// opening sheet are gone. Also the draw calls and the renderer's own CPU time (medians).
-double DrawnFps(GameContent& content, int level, const std::string& scriptName, int& drawCalls,
-                double& renderMs) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("LP_NUM_THREADS", "2", 1);
+struct Drawn {
+  double fps = 0, probeFps = 0, renderMs = 0;
+  double calls = 0, triangles = 0, mapTriangles = 0;
+  int probeCalls = 0;
+  long probeTriangles = 0;
+};
+
+// The level drawn while the bot plays it through its script, as a player sees it once the
+// objective dialog and the opening sheet are gone, in turns of 20 frames with the probe in a
+// window of its own. The first frames after each change of turn are not counted: the other
+// window's last frame may still be on the rasteriser's threads.
+Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName) {
+  Drawn d;
   std::string error;
   RenderWindow::Options options;
   options.vsync = false;
-  auto window = RenderWindow::Open(options, error);
+  auto probeWindow = RenderWindow::Open(options, error);
+  auto window = probeWindow ? RenderWindow::Open(options, error) : nullptr;
   if (!window) {
     std::fprintf(stderr, "no window: %s\n", error.c_str());
-    return 0;
+    return d;
   }
+  probeWindow->MakeCurrent();
+  auto probe = std::make_unique<BareProbe>(probeWindow->width(), probeWindow->height());
+  d.probeCalls = probe->drawCalls();
+  d.probeTriangles = probe->triangles();
+  window->MakeCurrent();
   auto script = ReadScript(content, scriptName);
-  if (!script) return 0;
+  if (!script) return d;
   auto world = MakeWorld(content);
   auto& renderer = world->Install(std::make_unique<Renderer>(*world, *window));
   Constansts::Reset();
   Constansts::levelNum = level;
   ScriptRunner runner(*world, content, std::move(*script));
-  std::vector<double> frames, cpu, calls;
-  while (frames.size() < 600 && runner.Tick()) {
-    const bool inPlay = world->Find("Whale") && !world->Find("ObjectiveDialog") &&
-                        !world->Find("Sheet") && !world->Find("LevelCompleteDialog");
-    auto t = Clock::now();
-    world->Frame(1.0 / Time::gameFrameRate);
-    window->Swap();
-    if (!inPlay) continue;
-    frames.push_back(Ms(Clock::now() - t));
-    cpu.push_back(renderer.cpuMilliseconds());
-    calls.push_back(renderer.drawCalls());
+  std::vector<double> frames, probeFrames, cpu, calls, tris, mapTris;
+  constexpr int kTurn = 20, kSettle = 2;
+  bool running = true;
+  while (running && frames.size() < 600) {
+    window->MakeCurrent();
+    int counted = 0;
+    for (int i = 0; i < kTurn && (running = runner.Tick()); ++i) {
+      const bool inPlay = world->Find("Whale") && !world->Find("ObjectiveDialog") &&
+                          !world->Find("Sheet") && !world->Find("LevelCompleteDialog");
+      auto t = Clock::now();
+      world->Frame(1.0 / Time::gameFrameRate);
+      window->Swap();
+      if (!inPlay || i < kSettle) continue;
+      ++counted;
+      frames.push_back(Ms(Clock::now() - t));
+      cpu.push_back(renderer.cpuMilliseconds());
+      const FrameFigures& f = renderer.figures();
+      calls.push_back(f.drawCalls);
+      tris.push_back(static_cast<double>(f.triangles));
+      double map = 0;
+      for (const FrameFigures::PerCamera& c : f.cameras)
+        if (c.name == "MapCamera") map = static_cast<double>(c.triangles);
+      mapTris.push_back(map);
+    }
+    window->Finish();
+    if (counted == 0) continue;
+    probeWindow->MakeCurrent();
+    for (int i = 0; i < kSettle + counted; ++i) {
+      auto t = Clock::now();
+      probe->DrawFrame(static_cast<float>(probeFrames.size()) / 60);
+      probeWindow->FrameDrawn();
+      probeWindow->Swap();
+      if (i >= kSettle) probeFrames.push_back(Ms(Clock::now() - t));
+    }
+    probe->Finish();
   }
-  drawCalls = static_cast<int>(Median(calls));
-  renderMs = Median(cpu);
+  probeWindow->MakeCurrent();
+  probe.reset();
+  window->MakeCurrent();
   world.reset();
-  return frames.empty() ? 0 : 1000.0 / Median(frames);
+  d.fps = frames.empty() ? 0 : 1000.0 / Median(frames);
+  d.probeFps = probeFrames.empty() ? 0 : 1000.0 / Median(probeFrames);
+  d.renderMs = Median(cpu);
+  d.calls = Median(calls);
+  d.triangles = Median(tris);
+  d.mapTriangles = Median(mapTris);
+  return d;
+}
+
+// ------------------------------------------------------------ processes
+
+struct Child {
+  int status = -1;
+  long peakKb = 0;
+};
+
+// Runs `args` with `extraEnv` added to the environment; `onLine` sees each line of its standard
+// error as it comes (its standard output goes where ours does).
+template <class OnLine>
+Child Run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+          OnLine onLine) {
+  Child result;
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return result;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  std::vector<std::string> env(extraEnv);
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  std::vector<char*> argv, envp;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  if (spawned != 0) {
+    close(pipeFds[0]);
+    std::fprintf(stderr, "cannot run %s: %s\n", argv[0], std::strerror(spawned));
+    return result;
+  }
+  FILE* err = fdopen(pipeFds[0], "r");
+  char line[4096];
+  while (err && std::fgets(line, sizeof line, err)) onLine(std::string(line));
+  if (err) std::fclose(err);
+  rusage usage{};
+  wait4(pid, &result.status, 0, &usage);
+  result.peakKb = usage.ru_maxrss;
+  return result;
+}
+
+std::string SelfPath() {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).string();
+}
+
+const std::vector<std::string> kOffscreen = {"SDL_VIDEODRIVER=offscreen", "LP_NUM_THREADS=2"};
+
+// The game's peak resident memory in the first fifteen seconds of the level, in its own process.
+long GamePeakMb(const Case& c, const std::string& dataDir) {
+  const Child run = Run({WHALE_GAME_BINARY, "--window", "1280x720", "--data", dataDir, "--script",
+                         std::string(WHALE_SCRIPTS_DIR) + "/" + c.script, "--frames", "900"},
+                        kOffscreen, [](const std::string&) {});
+  return run.peakKb / 1024;
+}
+
+// Milliseconds from the start of the game's process to its first level frame on the screen:
+// the renderer says so on its log once that frame has been drawn to the last pixel.
+double StartUpMs(const std::string& dataDir, const std::string& shaderCache) {
+  std::vector<std::string> env = kOffscreen;
+  env.push_back("MESA_SHADER_CACHE_DIR=" + shaderCache);
+  double ms = -1;
+  const auto t0 = Clock::now();
+  Run({WHALE_GAME_BINARY, "--scene", "Level", "--frames", "1", "--window", "1280x720", "--data",
+       dataDir},
+      env, [&](const std::string& line) {
+        if (ms < 0 && line.find("first frame drawn") != std::string::npos)
+          ms = Ms(Clock::now() - t0);
+      });
+  return ms;
+}
+
+// ------------------------------------------------------------ one level, in its own process
+
+// Holds this process to the cores named in WHALE_BENCH_CPUS (default "0,1"; "all" for no
+// limit).
+std::string HoldToCores() {
+  const char* wanted = std::getenv("WHALE_BENCH_CPUS");
+  std::string list = wanted ? wanted : "0,1";
+  if (list == "all") return list;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  for (size_t at = 0; at < list.size();) {
+    CPU_SET(std::atoi(list.c_str() + at), &set);
+    at = list.find(',', at);
+    if (at == std::string::npos) break;
+    ++at;
+  }
+  if (sched_setaffinity(0, sizeof set, &set) != 0) return "all (" + list + " refused)";
+  return list;
+}
+
+int MeasureLevel(int level) {
+  const Case* c = nullptr;
+  for (const Case& k : kCases)
+    if (k.level == level) c = &k;
+  if (!c) return 2;
+  HoldToCores();
+  // Before SDL and Mesa start: llvmpipe reads its thread count when a context is made.
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("LP_NUM_THREADS", "2", 1);
+  auto content = CreateGameContent();
+  double first = 0, load = 0, update = 0, bot = -1;
+  {
+    auto world = MakeWorld(*content);
+    load = LoadMs(*world, c->level, first);
+    update = UpdateMs(*world);
+    world->LoadSceneNow("Level");
+    bot = BotSeconds(*world, *content, c->script);
+  }
+  const Drawn d = DrawnFps(*content, c->level, c->script);
+  const float limit = LevelsData().GetLevelTime(c->level - 1);
+  char botText[32];
+  std::snprintf(botText, sizeof botText, "%.0f/%.0f", bot, limit);
+  std::printf("%-6d %8.1f %8.1f %9.3f %7.1f %7.1f %6.2f %6.0f %6.1f %5.1f %9.2f %11s", c->level,
+              load, first, update, d.fps, d.probeFps, d.probeFps > 0 ? d.fps / d.probeFps : 0,
+              d.calls, d.triangles / 1000, d.mapTriangles / 1000, d.renderMs,
+              bot < 0 ? "not won" : botText);
+  std::fflush(stdout);
+  std::fprintf(stderr, "probe: %d calls and %.1f k triangles a frame\n", d.probeCalls,
+               static_cast<double>(d.probeTriangles) / 1000);
+  return 0;
 }
 
 }  // namespace
 
-int main() {
-  auto content = CreateGameContent();
-  struct Case {
-    int level;
-    const char* script;
-  };
-  const Case cases[] = {{1, "level1_fish.txt"}, {8, "level8_coins.txt"}, {10, "level10_both.txt"}};
-  LevelsData table;
-  std::printf("%-6s %9s %9s %10s %8s %7s %9s %12s %8s\n", "level", "load ms", "first ms",
-              "update ms", "fps", "calls", "render ms", "bot s/limit", "peak MB");
-  for (const Case& c : cases) {
-    auto world = MakeWorld(*content);
-    double first = 0;
-    double load = LoadMs(*world, c.level, first);
-    double update = UpdateMs(*world);
-    world->LoadSceneNow("Level");
-    double bot = BotSeconds(*world, *content, c.script);
-    world.reset();
-    int calls = 0;
-    double renderMs = 0;
-    double fps = DrawnFps(*content, c.level, c.script, calls, renderMs);
-    float limit = table.GetLevelTime(c.level - 1);
-    char botText[32];
-    std::snprintf(botText, sizeof botText, "%.0f/%.0f", bot, limit);
-    std::printf("%-6d %9.1f %9.1f %10.3f %8.1f %7d %9.2f %12s %8ld\n", c.level, load, first, update,
-                fps, calls, renderMs, bot < 0 ? "not won" : botText, PeakMegabytes());
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--level") == 0) return MeasureLevel(std::atoi(argv[2]));
+
+  double loads[3] = {0, 0, 0};
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf %lf %lf", &loads[0], &loads[1], &loads[2]) != 3) loads[0] = -1;
+    std::fclose(f);
   }
+  const char* cpus = std::getenv("WHALE_BENCH_CPUS");
+  std::printf("load average %.1f %.1f %.1f; levels drawn on cpus %s\n", loads[0], loads[1],
+              loads[2], cpus ? cpus : "0,1");
+  std::printf("%-6s %8s %8s %9s %7s %7s %6s %6s %6s %5s %9s %11s %7s\n", "level", "load ms",
+              "first ms", "update ms", "fps", "probe", "ratio", "calls", "k tris", "map",
+              "render ms", "bot s/limit", "peak MB");
+  std::fflush(stdout);
+  const std::string self = SelfPath();
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("whale_level_bench_" + std::to_string(getpid()));
+  std::filesystem::create_directories(scratch);
+  std::string probeLine;
+  for (const Case& c : kCases) {
+    const Child child =
+        Run({self, "--level", std::to_string(c.level)}, {}, [&](const std::string& line) {
+          if (line.rfind("probe:", 0) == 0)
+            probeLine = line;
+          else
+            std::fputs(line.c_str(), stderr);
+        });
+    if (child.status != 0) std::printf("%-6d (the measuring process failed)", c.level);
+    std::printf(" %7ld\n", GamePeakMb(c, (scratch / "data").string()));
+    std::fflush(stdout);
+  }
+
+  const std::string data = (scratch / "data").string();
+  const double cold = StartUpMs(data, (scratch / "cold-shader-cache").string());
+  std::vector<double> warm;
+  for (int i = 0; i < 5; ++i)
+    warm.push_back(StartUpMs(data, (scratch / "cold-shader-cache").string()));
+  std::fputs(probeLine.c_str(), stdout);
+  std::printf("start-up to the first level frame: %.0f ms (shader cache warm), %.0f ms (empty)\n",
+              Median(warm), cold);
+  std::error_code ec;
+  std::filesystem::remove_all(scratch, ec);
   return 0;
 }

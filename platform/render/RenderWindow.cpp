@@ -99,6 +99,10 @@ void RenderWindow::Swap() {
   SDL_GL_SwapWindow(window_);
 }
 
+void RenderWindow::MakeCurrent() {
+  SDL_GL_MakeCurrent(window_, context_);
+}
+
 void RenderWindow::Finish() {
   glFinish();
 }

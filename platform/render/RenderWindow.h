@@ -38,6 +38,9 @@ class RenderWindow {
   // Waits until everything drawn so far has reached the last pixel (for measurements; the
   // Renderer itself lets one frame run on while it draws the next).
   void Finish();
+  // Makes this window's context the current one (a program with two windows switches between
+  // them; one window keeps its context current from Open on).
+  void MakeCurrent();
   // Marks that a frame has been drawn into the back buffer (the Renderer does).
   void FrameDrawn() { frameDrawn_ = true; }
   void DisableScreenSaver();

@@ -2,7 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -72,13 +74,14 @@ void Renderer::Render() {
   // A hidden or zero-sized window shows nothing: draw nothing, keep the captures for later.
   if (window_.hidden() || window_.width() <= 0 || window_.height() <= 0) return;
   const double start = ThreadCpuMilliseconds();
+  const auto wallStart = std::chrono::steady_clock::now();
   gpu_->resources.Sweep();
 
   const int w = window_.width(), h = window_.height();
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);
-  int drawCalls = gpu_->scene.Draw(world_, w, h);
+  gpu_->scene.Draw(world_, w, h, figures_);
 
   OverlayRenderer& overlay = gpu_->overlay;
   if (auto* list = world_.TryGet<OverlayList>(); list && gpu_->programs.overlay().id) {
@@ -87,7 +90,7 @@ void Renderer::Render() {
     const std::vector<OverlaySource*> sources = list->sources();
     for (OverlaySource* s : sources) s->DrawOverlay(overlay);
     overlay.End();
-    drawCalls += overlay.drawCalls();
+    figures_.drawCalls += overlay.drawCalls();
   }
 
   if (!captures_.empty()) WriteCaptures();
@@ -95,8 +98,15 @@ void Renderer::Render() {
   window_.FrameDrawn();
   window_.Swap();
   ++framesDrawn_;
-  drawCalls_ = drawCalls;
   cpuMilliseconds_ = ThreadCpuMilliseconds() - start;
+  if (framesDrawn_ == 1) {
+    // The first frame compiles the shaders and uploads everything: worth a line, once it is on
+    // the screen to the last pixel.
+    window_.Finish();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - wallStart);
+    world_.log.Info("renderer: first frame drawn in " + std::to_string(ms.count()) + " ms");
+  }
 }
 
 void Renderer::LimitFramesInFlight() {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/core/Subsystem.h"
+#include "platform/render/FrameFigures.h"
 
 class RenderWindow;
 class World;
@@ -41,9 +42,11 @@ class Renderer : public Subsystem {
   // written gives one log line.
   void CaptureNextFrame(const std::string& path);
 
-  // Figures of the last drawn frame: draw calls (scene and interface) and the milliseconds of
-  // CPU time the calling thread spent in Render() (waits for the GPU not included).
-  int drawCalls() const { return drawCalls_; }
+  // Figures of the last drawn frame: draw calls (scene and interface), triangles in all and per
+  // camera (see FrameFigures.h), and the milliseconds of CPU time the calling thread spent in
+  // Render() (waits for the GPU not included).
+  int drawCalls() const { return figures_.drawCalls; }
+  const FrameFigures& figures() const { return figures_; }
   double cpuMilliseconds() const { return cpuMilliseconds_; }
   // Frames drawn so far.
   int framesDrawn() const { return framesDrawn_; }
@@ -57,7 +60,7 @@ class Renderer : public Subsystem {
   RenderWindow& window_;
   std::unique_ptr<Gpu> gpu_;
   std::vector<std::string> captures_;
-  int drawCalls_ = 0;
+  FrameFigures figures_;
   double cpuMilliseconds_ = 0;
   int framesDrawn_ = 0;
 };

@@ -95,8 +95,7 @@ SceneDrawer::~SceneDrawer() {
   glDeleteSamplers(1, &sampler_);
 }
 
-int SceneDrawer::Draw(World& world, int width, int height) {
-  drawCalls_ = 0;
+void SceneDrawer::Draw(World& world, int width, int height, FrameFigures& figures) {
   Collect(world);
 
   const RenderSettings& rs = world.Get<RenderSettings>();
@@ -121,17 +120,27 @@ int SceneDrawer::Draw(World& world, int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, sampler_);
 
-  for (Camera* cam : cameras_) {
+  figures.cameras.resize(cameras_.size());
+  for (size_t c = 0; c < cameras_.size(); ++c) {
+    FrameFigures::PerCamera& f = figures.cameras[c];
+    f.name = cameras_[c]->gameObject().name;
+    f.drawCalls = 0;
+    f.triangles = 0;
     View view;
-    if (!BeginView(*cam, width, height, view)) continue;
+    if (!BeginView(*cameras_[c], width, height, view)) continue;
     Cull(view);
     Sort(view);
     if (!UploadInstances()) continue;
-    DrawBatches(view, lighting);
+    DrawBatches(view, lighting, f);
   }
   glDisable(GL_SCISSOR_TEST);
   glBindSampler(0, 0);
-  return drawCalls_;
+  figures.drawCalls = 0;
+  figures.triangles = 0;
+  for (const FrameFigures::PerCamera& f : figures.cameras) {
+    figures.drawCalls += f.drawCalls;
+    figures.triangles += f.triangles;
+  }
 }
 
 // ------------------------------------------------------------ collect
@@ -271,7 +280,8 @@ bool SceneDrawer::UploadInstances() {
 
 // ------------------------------------------------------------ drawing
 
-void SceneDrawer::DrawBatches(const View& view, const Lighting& lighting) {
+void SceneDrawer::DrawBatches(const View& view, const Lighting& lighting,
+                              FrameFigures::PerCamera& figures) {
   const SurfaceProgram* bound = nullptr;
   auto draw = [&](const Item& it, int firstInstance, int count) {
     const SurfaceProgram& p =
@@ -281,7 +291,7 @@ void SceneDrawer::DrawBatches(const View& view, const Lighting& lighting) {
       bound = &p;
       SetFrameUniforms(p, view, lighting);
     }
-    DrawInstances(it, p, firstInstance, count);
+    DrawInstances(it, p, firstInstance, count, figures);
   };
 
   glDisable(GL_BLEND);
@@ -329,7 +339,7 @@ void SceneDrawer::SetFrameUniforms(const SurfaceProgram& p, const View& view,
 }
 
 void SceneDrawer::DrawInstances(const Item& it, const SurfaceProgram& p, int firstInstance,
-                                int count) {
+                                int count, FrameFigures::PerCamera& figures) {
   const Material& mat = *it.material;
   glUniform4f(p.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
   glUniform4f(p.uvTransform, mat.mainTextureScale.x, mat.mainTextureScale.y,
@@ -352,5 +362,6 @@ void SceneDrawer::DrawInstances(const Item& it, const SurfaceProgram& p, int fir
   const auto [first, indexCount] = it.drawn->subMeshes[it.subMesh];
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(static_cast<size_t>(first) * 4), count);
-  ++drawCalls_;
+  ++figures.drawCalls;
+  figures.triangles += static_cast<long>(indexCount / 3) * count;
 }

@@ -17,6 +17,7 @@
 
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/FrameFigures.h"
 #include "platform/render/internal/ShaderPrograms.h"
 
 class Camera;
@@ -35,9 +36,10 @@ class SceneDrawer {
   SceneDrawer(const SceneDrawer&) = delete;
   SceneDrawer& operator=(const SceneDrawer&) = delete;
 
-  // Draws the world's cameras into a screen of `width` × `height` pixels; returns the number of
-  // draw calls it made.
-  int Draw(World& world, int width, int height);
+  // Draws the world's cameras into a screen of `width` × `height` pixels; `figures` gets the
+  // calls and triangles of each camera and the scene's totals (the interface's calls are not
+  // counted here).
+  void Draw(World& world, int width, int height, FrameFigures& figures);
 
  private:
   // One sub-mesh of one object, ready to draw.
@@ -63,15 +65,15 @@ class SceneDrawer {
   void Cull(const View& view);
   void Sort(const View& view);
   bool UploadInstances();
-  void DrawBatches(const View& view, const Lighting& lighting);
+  void DrawBatches(const View& view, const Lighting& lighting, FrameFigures::PerCamera& figures);
   static void SetFrameUniforms(const SurfaceProgram& p, const View& view, const Lighting& lighting);
-  void DrawInstances(const Item& item, const SurfaceProgram& p, int firstInstance, int count);
+  void DrawInstances(const Item& item, const SurfaceProgram& p, int firstInstance, int count,
+                     FrameFigures::PerCamera& figures);
 
   GpuResources& resources_;
   ShaderPrograms& programs_;
   unsigned instances_ = 0, sampler_ = 0;
   std::set<std::string> unknownShaders_;
-  int drawCalls_ = 0;
   // Per-frame working lists, kept to reuse their memory.
   std::vector<Item> items_;
   std::vector<Camera*> cameras_;

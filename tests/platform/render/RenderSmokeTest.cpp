@@ -221,6 +221,14 @@ TEST_F(RenderTest, EqualObjectsShareOneDrawCallAndHiddenOnesCostNothing) {
   AddMesh(coin, gold, {0, 0, -40});  // behind the camera: culled
   world.Frame(1.0 / 60.0);
   EXPECT_EQ(renderer->drawCalls(), 2);
+  // Every coin drawn counts its triangles, the hidden one none.
+  const long perCoin = static_cast<long>(coin->triangles().size() / 3);
+  const FrameFigures& figures = renderer->figures();
+  EXPECT_EQ(figures.triangles, 61 * perCoin);
+  ASSERT_EQ(figures.cameras.size(), 1u);
+  EXPECT_EQ(figures.cameras[0].name, "Camera");
+  EXPECT_EQ(figures.cameras[0].drawCalls, 2);
+  EXPECT_EQ(figures.cameras[0].triangles, 61 * perCoin);
 }
 
 TEST_F(RenderTest, CamerasDrawInDepthOrderIntoTheirOwnRectangles) {

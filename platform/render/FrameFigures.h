@@ -1,0 +1,19 @@
+// What the renderer drew in its last frame, for benchmarks and for finding where a frame's time
+// goes: draw calls and triangles, for the whole frame and for each camera. Triangles count every
+// instance drawn (sixty coins in one call are sixty coins' triangles), from the copy of each mesh
+// that was actually drawn.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct FrameFigures {
+  struct PerCamera {
+    std::string name;  // the camera's object
+    int drawCalls = 0;
+    long triangles = 0;
+  };
+  int drawCalls = 0;               // scene and interface
+  long triangles = 0;              // scene
+  std::vector<PerCamera> cameras;  // in drawing order
+};
