@@ -129,6 +129,18 @@ double BotSeconds(World& world, GameContent& content, const std::string& scriptN
   return -1;
 }
 
+// The level as a player sees it once the objective dialog and the opening sheet are gone.
+bool InPlay(World& world) {
+  return world.Find("Whale") && !world.Find("ObjectiveDialog") && !world.Find("Sheet") &&
+         !world.Find("LevelCompleteDialog");
+}
+
+const Case* FindCase(int level) {
+  for (const Case& k : kCases)
+    if (k.level == level) return &k;
+  return nullptr;
+}
+
 struct Drawn {
   double fps = 0, probeFps = 0, renderMs = 0;
   double calls = 0, triangles = 0, mapTriangles = 0;
@@ -136,10 +148,9 @@ struct Drawn {
   long probeTriangles = 0;
 };
 
-// The level drawn while the bot plays it through its script, as a player sees it once the
-// objective dialog and the opening sheet are gone, in turns of 20 frames with the probe in a
-// window of its own. The first frames after each change of turn are not counted: the other
-// window's last frame may still be on the rasteriser's threads.
+// The level drawn while the bot plays it through its script, in play, in turns of 20 frames with
+// the probe in a window of its own. The first frames after each change of turn are not counted: the
+// other window's last frame may still be on the rasteriser's threads.
 Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName) {
   Drawn d;
   std::string error;
@@ -170,8 +181,7 @@ Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName) {
     window->MakeCurrent();
     int counted = 0;
     for (int i = 0; i < kTurn && (running = runner.Tick()); ++i) {
-      const bool inPlay = world->Find("Whale") && !world->Find("ObjectiveDialog") &&
-                          !world->Find("Sheet") && !world->Find("LevelCompleteDialog");
+      const bool inPlay = InPlay(*world);
       auto t = Clock::now();
       world->Frame(1.0 / Time::gameFrameRate);
       window->Swap();
@@ -210,6 +220,43 @@ Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName) {
   d.triangles = Median(tris);
   d.mapTriangles = Median(mapTris);
   return d;
+}
+
+// Fragments a frame while the bot plays the level: rasterised and passing the depth test, per
+// pixel of the screen (medians). Counting needs a desktop GL context and waits for every frame,
+// so it has a process and a run of its own.
+int CountFragments(int level) {
+  const Case* c = FindCase(level);
+  if (!c) return 2;
+  auto content = CreateGameContent();
+  std::string error;
+  RenderWindow::Options options;
+  options.vsync = false;
+  options.preferDesktopGl = true;
+  auto window = RenderWindow::Open(options, error);
+  auto script = ReadScript(*content, c->script);
+  if (!window || !script) return 1;
+  auto world = MakeWorld(*content);
+  auto& renderer = world->Install(std::make_unique<Renderer>(*world, *window));
+  if (!renderer.CountFragments(true)) {
+    std::printf("%6s %6s", "-", "-");
+    return 0;
+  }
+  Constansts::Reset();
+  Constansts::levelNum = level;
+  ScriptRunner runner(*world, *content, std::move(*script));
+  std::vector<double> shaded, passed;
+  const double pixels = static_cast<double>(window->width()) * window->height();
+  while (shaded.size() < 200 && runner.Tick()) {
+    world->Frame(1.0 / Time::gameFrameRate);
+    window->Swap();
+    if (InPlay(*world)) {
+      shaded.push_back(static_cast<double>(renderer.figures().fragments) / pixels);
+      passed.push_back(static_cast<double>(renderer.figures().fragmentsPassed) / pixels);
+    }
+  }
+  std::printf("%6.2f %6.2f", Median(shaded), Median(passed));
+  return 0;
 }
 
 // ------------------------------------------------------------ processes
@@ -309,9 +356,7 @@ std::string HoldToCores() {
 }
 
 int MeasureLevel(int level) {
-  const Case* c = nullptr;
-  for (const Case& k : kCases)
-    if (k.level == level) c = &k;
+  const Case* c = FindCase(level);
   if (!c) return 2;
   HoldToCores();
   // Before SDL and Mesa start: llvmpipe reads its thread count when a context is made.
@@ -344,6 +389,8 @@ int MeasureLevel(int level) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--level") == 0) return MeasureLevel(std::atoi(argv[2]));
+  if (argc == 3 && std::strcmp(argv[1], "--fragments") == 0)
+    return CountFragments(std::atoi(argv[2]));
 
   double loads[3] = {0, 0, 0};
   if (FILE* f = std::fopen("/proc/loadavg", "r")) {
@@ -353,9 +400,9 @@ int main(int argc, char** argv) {
   const char* cpus = std::getenv("WHALE_BENCH_CPUS");
   std::printf("load average %.1f %.1f %.1f; levels drawn on cpus %s\n", loads[0], loads[1],
               loads[2], cpus ? cpus : "0,1");
-  std::printf("%-6s %8s %8s %9s %7s %7s %6s %6s %6s %5s %9s %11s %7s\n", "level", "load ms",
+  std::printf("%-6s %8s %8s %9s %7s %7s %6s %6s %6s %5s %9s %11s %6s %6s %7s\n", "level", "load ms",
               "first ms", "update ms", "fps", "probe", "ratio", "calls", "k tris", "map",
-              "render ms", "bot s/limit", "peak MB");
+              "render ms", "bot s/limit", "frag/p", "pass/p", "peak MB");
   std::fflush(stdout);
   const std::string self = SelfPath();
   const std::filesystem::path scratch =
@@ -371,6 +418,11 @@ int main(int argc, char** argv) {
             std::fputs(line.c_str(), stderr);
         });
     if (child.status != 0) std::printf("%-6d (the measuring process failed)", c.level);
+    std::printf(" ");
+    std::fflush(stdout);
+    Run({self, "--fragments", std::to_string(c.level)}, kOffscreen, [](const std::string& line) {
+      if (line.find("renderer:") == std::string::npos) std::fputs(line.c_str(), stderr);
+    });
     std::printf(" %7ld\n", GamePeakMb(c, (scratch / "data").string()));
     std::fflush(stdout);
   }

@@ -1,7 +1,8 @@
 // What the renderer drew in its last frame, for benchmarks and for finding where a frame's time
 // goes: draw calls and triangles, for the whole frame and for each camera. Triangles count every
 // instance drawn (sixty coins in one call are sixty coins' triangles), from the copy of each mesh
-// that was actually drawn.
+// that was actually drawn. Fragments are counted only on request, since the counting waits for
+// each frame to be drawn.
 #pragma once
 
 #include <string>
@@ -16,4 +17,7 @@ struct FrameFigures {
   int drawCalls = 0;               // scene and interface
   long triangles = 0;              // scene
   std::vector<PerCamera> cameras;  // in drawing order
+  // Pixels rasterised for the whole frame (scene and interface) and those of them that passed
+  // the depth test; -1 unless counted (Renderer::CountFragments).
+  long fragments = -1, fragmentsPassed = -1;
 };

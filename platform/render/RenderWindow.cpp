@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <utility>
+
 std::unique_ptr<RenderWindow> RenderWindow::Open(const Options& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display found: ") + SDL_GetError();
@@ -14,8 +16,9 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const Options& options, std::st
     int mask, major, minor;
     bool desktop;
   };
-  const Profile profiles[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, false},
-                              {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, true}};
+  Profile profiles[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, false},
+                        {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, true}};
+  if (options.preferDesktopGl) std::swap(profiles[0], profiles[1]);
   std::string failures;
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -16,6 +16,8 @@ class RenderWindow {
     bool fullscreen = false;
     std::string title;  // the app gives the game's
     bool vsync = true;
+    // Ask for desktop OpenGL first: measurements that need its queries (fragment counts).
+    bool preferDesktopGl = false;
   };
 
   // Opens the window and makes its context current. Without a display (or without a usable GL

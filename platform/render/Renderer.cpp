@@ -44,6 +44,7 @@ struct Renderer::Gpu {
   }
   ~Gpu() {
     for (GLsync f : framesInFlight) glDeleteSync(f);
+    if (fragmentQueries[0]) glDeleteQueries(2, fragmentQueries);
     glDeleteSamplers(1, &overlaySampler);
   }
 
@@ -53,6 +54,7 @@ struct Renderer::Gpu {
   OverlayRenderer overlay;
   SceneDrawer scene;
   unsigned overlaySampler = 0;
+  unsigned fragmentQueries[2] = {0, 0};  // rasterised, passed the depth test; 0: not counting
   // Fences of frames handed to the driver and not yet known to be finished, oldest first.
   std::vector<GLsync> framesInFlight;
 };
@@ -70,6 +72,20 @@ void Renderer::CaptureNextFrame(const std::string& path) {
   captures_.push_back(CaptureFile::PathFor(world_.application, path));
 }
 
+bool Renderer::CountFragments(bool on) {
+  unsigned* q = gpu_->fragmentQueries;
+  if (!on) {
+    if (q[0]) glDeleteQueries(2, q);
+    q[0] = q[1] = 0;
+    figures_.fragments = figures_.fragmentsPassed = -1;
+    return true;
+  }
+  if (!window_.desktopGl() || !epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query"))
+    return false;
+  if (!q[0]) glGenQueries(2, q);
+  return true;
+}
+
 void Renderer::Render() {
   // A hidden or zero-sized window shows nothing: draw nothing, keep the captures for later.
   if (window_.hidden() || window_.width() <= 0 || window_.height() <= 0) return;
@@ -81,6 +97,11 @@ void Renderer::Render() {
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);
+  const unsigned* queries = gpu_->fragmentQueries;
+  if (queries[0]) {
+    glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, queries[0]);
+    glBeginQuery(GL_SAMPLES_PASSED, queries[1]);
+  }
   gpu_->scene.Draw(world_, w, h, figures_);
 
   OverlayRenderer& overlay = gpu_->overlay;
@@ -93,6 +114,15 @@ void Renderer::Render() {
     figures_.drawCalls += overlay.drawCalls();
   }
 
+  if (queries[0]) {
+    glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint64 shaded = 0, passed = 0;
+    glGetQueryObjectui64v(queries[0], GL_QUERY_RESULT, &shaded);
+    glGetQueryObjectui64v(queries[1], GL_QUERY_RESULT, &passed);
+    figures_.fragments = static_cast<long>(shaded);
+    figures_.fragmentsPassed = static_cast<long>(passed);
+  }
   if (!captures_.empty()) WriteCaptures();
   LimitFramesInFlight();
   window_.FrameDrawn();

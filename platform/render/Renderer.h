@@ -48,6 +48,10 @@ class Renderer : public Subsystem {
   int drawCalls() const { return figures_.drawCalls; }
   const FrameFigures& figures() const { return figures_; }
   double cpuMilliseconds() const { return cpuMilliseconds_; }
+  // Counts the fragments of each frame into figures() from the next frame on, where the context
+  // can (desktop OpenGL with pipeline statistics); each frame is then waited for. For
+  // measurements only. Returns whether it can.
+  bool CountFragments(bool on);
   // Frames drawn so far.
   int framesDrawn() const { return framesDrawn_; }
 
