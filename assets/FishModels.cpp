@@ -2,6 +2,8 @@
 // and belly fins and two small side fins. The skins of MakeFishSkin give the colours. The body
 // has enough rings along z for the sideways swim bend.
 #include <cmath>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "assets/Fin.h"
@@ -100,12 +102,20 @@ BodyShape FishBody(int kind) {
   return BodyShape(plan.keys, L / 2, L * plan.bodyFraction);
 }
 
-std::unique_ptr<Mesh> MakeFishMesh(int kind) {
+namespace {
+
+// How finely a fish is made: rings and sides of the body, span and chord steps of the fins.
+struct FishDetail {
+  int rings, sides;
+  int tailSpan, tailChord, ridgeSpan, ridgeChord, sideSpan, sideChord;
+};
+
+std::unique_ptr<Mesh> Fish(int kind, const FishDetail& detail, const std::string& name) {
   const FishPlan plan = Plan(kind);
   const float L = plan.length;
   const BodyShape body = FishBody(kind);
   MeshBuilder mb;
-  body.Loft(mb, 16, 12);
+  body.Loft(mb, detail.rings, detail.sides);
 
   // Tail fin: a vertical blade from the tail stock to the back end (z = −L/2). Span runs from
   // the lower tip (s = 0) to the upper one; lobes sweep back, the middle is cut by the fork.
@@ -126,8 +136,8 @@ std::unique_ptr<Mesh> MakeFishMesh(int kind) {
     float e = std::fabs(2 * s - 1);
     return 0.018f * L * std::sqrt(std::max(0.0f, 1 - e * e));
   };
-  tail.spanSteps = 10;
-  tail.chordSteps = 4;
+  tail.spanSteps = detail.tailSpan;
+  tail.chordSteps = detail.tailChord;
   const float tailY = body.At(1).centreY;
   mb.Append(MakeFin(tail), Basis({0, tailY, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}));
 
@@ -138,8 +148,8 @@ std::unique_ptr<Mesh> MakeFishMesh(int kind) {
     f.leading = [=](float s) { return Vector2(height * s, z0 - (z0 - z1) * 0.55f * s); };
     f.trailing = [=](float s) { return Vector2(height * s, z1 - 0.05f * L * s * (1 - s) * 4); };
     f.thickness = [=](float s) { return 0.012f * L * (1 - 0.8f * s); };
-    f.spanSteps = 4;
-    f.chordSteps = 5;
+    f.spanSteps = detail.ridgeSpan;
+    f.chordSteps = detail.ridgeChord;
     MeshBuilder blade = MakeFin(f);
     // Stand the blade up and let its root follow the body line, sunk a little into the body.
     for (Vector3& p : blade.positions) {
@@ -161,8 +171,20 @@ std::unique_ptr<Mesh> MakeFishMesh(int kind) {
   side.leading = [=](float s) { return Vector2(0.12f * L * s, 0.03f * L * (1 - s)); };
   side.trailing = [=](float s) { return Vector2(0.12f * L * s, -0.04f * L - 0.02f * L * s); };
   side.thickness = [=](float s) { return 0.01f * L * (1 - 0.7f * s); };
-  side.spanSteps = 3;
-  side.chordSteps = 3;
+  side.spanSteps = detail.sideSpan;
+  side.chordSteps = detail.sideChord;
   AppendFinPair(mb, MakeFin(side), body, 0.25f, 0.2f, 1, {1, -0.35f, -0.8f});
-  return mb.Build("Fish" + std::to_string(kind));
+  return mb.Build(name);
+}
+
+}  // namespace
+
+std::unique_ptr<Mesh> MakeFishMesh(int kind) {
+  const std::string name = "Fish" + std::to_string(kind);
+  auto fish = Fish(kind, {12, 10, 6, 2, 3, 3, 2, 2}, name);
+  // Seen small: fewer rings and fins of one strip, still with the skin's stripes and the tail's
+  // fork; a speck is a spindle with a tail.
+  fish->lods.push_back({Fish(kind, {8, 6, 4, 1, 2, 1, 1, 1}, name + "Small"), 40});
+  fish->lods.push_back({Fish(kind, {5, 4, 2, 1, 1, 1, 1, 1}, name + "Speck"), 16});
+  return fish;
 }

@@ -100,7 +100,15 @@ void MeshBuilder::Lathe(const std::vector<Vector2>& profile, int segments,
     for (int s = 0; s < segments; ++s) {
       float a = (s + 0.5f) / segments * 2 * Mathf::PI;
       Vector3 out = Vector3(std::cos(a), 0, std::sin(a)) * -d.y + Vector3(0, d.x, 0);
-      Quad(starts[i] + s, starts[i] + s + 1, starts[i + 1] + s + 1, starts[i + 1] + s, out);
+      const int a0 = starts[i] + s, a1 = a0 + 1, b0 = starts[i + 1] + s, b1 = b0 + 1;
+      // Where the profile touches the axis a ring is one point: one triangle, not a quad with
+      // a corner of no area.
+      if (profile[i].x == 0)
+        Triangle(a0, b1, b0, out);
+      else if (profile[i + 1].x == 0)
+        Triangle(a0, a1, b1, out);
+      else
+        Quad(a0, a1, b1, b0, out);
     }
   }
 }

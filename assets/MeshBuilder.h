@@ -54,7 +54,8 @@ class MeshBuilder {
   // Shapes with vertex colours.
   // A surface of revolution about the y axis through the profile points (radius, height), which
   // run from the top down the outside; `color(u, y)` colours the vertex at angle u (0 to 1
-  // around) and height y. Repeating a point makes a crisp edge there.
+  // around) and height y. Repeating a point makes a crisp edge there; a point on the axis
+  // (radius 0) closes the surface with a fan.
   void Lathe(const std::vector<Vector2>& profile, int segments,
              const std::function<Color(float u, float y)>& color);
   // A sphere with radii along x, y and z.

@@ -3,6 +3,8 @@
 // wood, painted steel, rope) and centred on the origin, except the oil, which rises from its
 // origin so that it can sit on the barrel's lid.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "assets/Fin.h"
 #include "assets/MeshBuilder.h"
@@ -18,42 +20,93 @@ const Color kGold{1.0f, 0.78f, 0.22f, 1};
 const Color kGoldDeep{0.92f, 0.62f, 0.12f, 1};
 const Color kGoldBright{1.0f, 0.9f, 0.45f, 1};
 
-// A five-pointed star standing `height` out of the plane z = z0 towards `facing` (±1).
-void Star(MeshBuilder& mb, float z0, float facing, float outer, float inner, float height,
-          Color c) {
+// A five-pointed star standing `height` out of the plane z = z0 towards `facing` (±1); without
+// `walls` only its top is made (too thin to see from the side on a coin seen small).
+void Star(MeshBuilder& mb, float z0, float facing, float outer, float inner, float height, Color c,
+          bool walls) {
   const float top = z0 + facing * height;
   std::vector<int> ring, base;
   for (int i = 0; i < 10; ++i) {
     float a = Mathf::PI / 2 + i * Mathf::PI / 5;
     float r = i % 2 == 0 ? outer : inner;
     ring.push_back(mb.Vertex({r * std::cos(a), r * std::sin(a), top}, {}, c));
-    base.push_back(mb.Vertex({r * std::cos(a), r * std::sin(a), z0}, {}, c));
+    if (walls) base.push_back(mb.Vertex({r * std::cos(a), r * std::sin(a), z0}, {}, c));
   }
   int centre = mb.Vertex({0, 0, top}, {}, c);
   for (int i = 0; i < 10; ++i) {
     int j = (i + 1) % 10;
     mb.Triangle(centre, ring[i], ring[j], {0, 0, facing});
     Vector3 mid = (mb.positions[ring[i]] + mb.positions[ring[j]]) * 0.5f;
-    mb.Quad(ring[i], ring[j], base[j], base[i], {mid.x, mid.y, 0});
+    if (walls) mb.Quad(ring[i], ring[j], base[j], base[i], {mid.x, mid.y, 0});
   }
+}
+
+// The coin's disc turned through `profile` (radius, height: the face, the rim and the edge from
+// the top down) with `segments` around, and a star on each face.
+std::unique_ptr<Mesh> Coin(const std::vector<Vector2>& profile, int segments, bool starWalls,
+                           const std::string& name) {
+  MeshBuilder disc;
+  disc.Lathe(profile, segments,
+             [](float, float y) { return std::fabs(y) < 0.05f ? kGoldDeep : kGold; });
+  MeshBuilder mb;
+  mb.Append(disc, Basis({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}));
+  const float face = profile.front().y;
+  for (float facing : {1.0f, -1.0f})
+    Star(mb, face * facing, facing, 0.3f, 0.13f, 0.075f - face, kGoldBright, starWalls);
+  return mb.Build(name);
 }
 
 }  // namespace
 
 std::unique_ptr<Mesh> MakeCoinMesh() {
   // A thick disc with a raised rim on both faces, turned to face ±z, with a star on each face.
-  MeshBuilder disc;
-  const std::vector<Vector2> profile = {
-      {0, 0.045f},      {0.43f, 0.045f},  {0.43f, 0.045f},  {0.47f, 0.075f},
-      {0.55f, 0.075f},  {0.55f, 0.075f},  {0.6f, 0.04f},    {0.6f, 0.04f},
-      {0.6f, -0.04f},   {0.6f, -0.04f},   {0.55f, -0.075f}, {0.55f, -0.075f},
-      {0.47f, -0.075f}, {0.43f, -0.045f}, {0.43f, -0.045f}, {0, -0.045f}};
-  disc.Lathe(profile, 24, [](float, float y) { return std::fabs(y) < 0.05f ? kGoldDeep : kGold; });
-  MeshBuilder mb;
-  mb.Append(disc, Basis({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}));
-  for (float facing : {1.0f, -1.0f})
-    Star(mb, 0.045f * facing, facing, 0.3f, 0.13f, 0.03f, kGoldBright);
-  return mb.Build("Coin");
+  auto coin = Coin({{0, 0.045f},
+                    {0.43f, 0.045f},
+                    {0.43f, 0.045f},
+                    {0.47f, 0.075f},
+                    {0.55f, 0.075f},
+                    {0.55f, 0.075f},
+                    {0.6f, 0.04f},
+                    {0.6f, 0.04f},
+                    {0.6f, -0.04f},
+                    {0.6f, -0.04f},
+                    {0.55f, -0.075f},
+                    {0.55f, -0.075f},
+                    {0.47f, -0.075f},
+                    {0.43f, -0.045f},
+                    {0.43f, -0.045f},
+                    {0, -0.045f}},
+                   16, true, "Coin");
+  // Seen small the rim is one bevel and the star a flat shape; a speck has flat faces.
+  coin->lods.push_back({Coin({{0, 0.045f},
+                              {0.45f, 0.045f},
+                              {0.45f, 0.045f},
+                              {0.55f, 0.075f},
+                              {0.55f, 0.075f},
+                              {0.6f, 0.04f},
+                              {0.6f, 0.04f},
+                              {0.6f, -0.04f},
+                              {0.6f, -0.04f},
+                              {0.55f, -0.075f},
+                              {0.55f, -0.075f},
+                              {0.45f, -0.045f},
+                              {0.45f, -0.045f},
+                              {0, -0.045f}},
+                             12, false, "CoinSmall"),
+                        40});
+  coin->lods.push_back({Coin({{0, 0.06f},
+                              {0.55f, 0.06f},
+                              {0.55f, 0.06f},
+                              {0.6f, 0.04f},
+                              {0.6f, 0.04f},
+                              {0.6f, -0.04f},
+                              {0.6f, -0.04f},
+                              {0.55f, -0.06f},
+                              {0.55f, -0.06f},
+                              {0, -0.06f}},
+                             8, false, "CoinSpeck"),
+                        16});
+  return coin;
 }
 
 std::unique_ptr<Mesh> MakeChestMesh() {

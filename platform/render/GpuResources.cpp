@@ -92,10 +92,24 @@ const GpuMesh* GpuMesh::ForScreenSize(float pixels) const {
 }
 
 void GpuResources::MakeLods(const Mesh& mesh, GpuMesh& g) {
+  if (!mesh.lods.empty()) {
+    for (const MeshLod& lod : mesh.lods) {
+      if (!lod.mesh || lod.mesh->vertices.empty() || !lod.mesh->IsValid() ||
+          lod.mesh->subMeshCount() != mesh.subMeshCount())
+        continue;
+      g.lods.emplace_back();
+      GpuMesh& l = g.lods.back();
+      Upload(*lod.mesh, l);
+      l.center = g.center;
+      l.extents = g.extents;
+      l.lodPixels = lod.pixels;
+    }
+    return;
+  }
   constexpr int kMinTriangles = 300;
   int triangles = MeshSimplifier::TriangleCount(mesh);
   if (triangles < kMinTriangles) return;
-  for (int cells : {32, 16, 8}) {
+  for (int cells : {32, 16, 8, 4, 2}) {
     const Mesh coarse = MeshSimplifier::Simplify(mesh, cells);
     const int t = MeshSimplifier::TriangleCount(coarse);
     // Not worth a copy unless it saves a good share of the work.

@@ -6,9 +6,15 @@
 // Meshes live in world.resources (or another owner that outlives the objects drawing them).
 // After editing the arrays of a mesh that has already been drawn, call Apply() so that the
 // renderer uploads it again.
+//
+// Seen small, a mesh is drawn from a coarser copy: those made by hand in `lods` when it has them,
+// otherwise those the renderer makes itself by merging vertices (see Renderer.h). Hand-made ones
+// keep what merging loses on small round or textured things: the outline of a coin, the stripes
+// of a fish.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +35,14 @@ struct Bounds {
   static Bounds FromMinMax(Vector3 lo, Vector3 hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
 };
 
+class Mesh;
+
+// A coarser copy of a mesh, drawn where the mesh spans fewer than `pixels` pixels across.
+struct MeshLod {
+  std::shared_ptr<const Mesh> mesh;
+  float pixels = 0;
+};
+
 class Mesh {
  public:
   std::string name;
@@ -40,6 +54,9 @@ class Mesh {
   std::vector<std::vector<int>> subMeshes;
   // Object-space box around the vertices; kept up to date by RecalculateBounds.
   Bounds bounds;
+  // Coarser copies made by hand, finest first (largest `pixels` first); read when the mesh is
+  // first uploaded. Shared, so that copies of this mesh have them too.
+  std::vector<MeshLod> lods;
 
   Mesh() = default;
   explicit Mesh(std::string meshName) : name(std::move(meshName)) {}

@@ -2,9 +2,10 @@
 // again when their version changes. Entries are keyed by address and checked against the
 // object's liveness token, so a dead object's entry is never mistaken for a new one; Sweep()
 // frees entries whose objects are gone. Needs a current GL context for its whole life.
-// A mesh of many triangles that has been uploaded once and not changed since also gets coarser
-// copies (MeshSimplifier) for drawing it small; a mesh that changes (a swimming body) gets none,
-// since they would be made again every frame.
+// A mesh that has been uploaded once and not changed since also gets coarser copies for drawing
+// it small: its own hand-made ones (Mesh::lods), or, for one of many triangles, ones made by
+// MeshSimplifier; a mesh that changes (a swimming body) gets none, since they would be made again
+// every frame.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,9 @@
 // Coarser copies of a mesh for drawing it far away, where its triangles would be smaller than a
-// pixel or two: vertices are merged by a grid over the mesh's box, keeping apart those that face
-// different ways (the two faces of a thin coin stay two faces), and triangles that collapse are
-// dropped. Sub-meshes keep their order; positions, normals, uvs and colours of merged vertices
-// are averaged.
+// pixel or two: vertices are merged by a grid over the mesh's box into one point per cell, and
+// within a cell those that face different ways keep their own normals, uvs and colours (the two
+// faces of a thin sheet stay two faces, lit from their own sides); triangles that collapse, and
+// repeats, are dropped. Since faces that met still meet, a copy has no cracks. Sub-meshes keep
+// their order; the attributes of merged vertices are averaged.
 #pragma once
 
 #include "platform/render/Mesh.h"
