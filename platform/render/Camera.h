@@ -3,9 +3,15 @@
 // screen, origin bottom left), as a map view in a corner does. Enabled cameras draw in order of
 // `depth`, lowest first, so a camera with a higher depth draws over the ones below it.
 //
+// A camera that shows the scene small (a map view in a corner) can draw it cheaper: it can draw
+// a stand-in of its own for something (a coarser floor) by layers (it draws only the renderers
+// whose layer is in its cullingMask), and draw anew only every few frames.
+//
 // The screen size comes from World::screen, which the window keeps up to date (1280 x 720
 // headless), so the conversions below work with or without a renderer.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
@@ -29,6 +35,14 @@ class Camera : public Component {
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   float depth = 0;
   Rect rect{0, 0, 1, 1};
+  // The layers it draws: a renderer on layer n (0 to 31) is drawn when bit n is set.
+  uint32_t cullingMask = 0xFFFFFFFFu;
+  // Draws its picture anew only every `redrawEvery` frames and shows the kept one in between,
+  // turned and shifted as the camera moves for the plane `redrawDistance` ahead of it (the
+  // floor under a map view), where things then stay exactly in place; the scene's own motion
+  // shows at the slower rate. Only for a camera that clears to its background colour.
+  int redrawEvery = 1;
+  float redrawDistance = 100;
 
   // The part of the screen this camera draws into, in pixels (origin bottom left).
   Rect pixelRect() const;

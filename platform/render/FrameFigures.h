@@ -13,6 +13,7 @@ struct FrameFigures {
     std::string name;  // the camera's object
     int drawCalls = 0;
     long triangles = 0;
+    bool reused = false;  // its kept picture was shown again (Camera::redrawEvery)
   };
   int drawCalls = 0;               // scene and interface
   long triangles = 0;              // scene

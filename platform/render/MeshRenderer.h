@@ -13,6 +13,7 @@ class MeshRenderer : public Component {
  public:
   Material* material = nullptr;      // not owned
   std::vector<Material*> materials;  // optional, per sub-mesh; not owned
+  int layer = 0;                     // 0 to 31: drawn by the cameras whose cullingMask has it
 
   Material* MaterialFor(int subMesh) const {
     if (subMesh >= 0 && subMesh < static_cast<int>(materials.size()) && materials[subMesh])

@@ -13,7 +13,10 @@
 // batched through an atlas (see internal/OverlayRenderer.h). Combine static scenery with
 // MeshCombiner.
 // A detailed mesh seen small (a coin across the level, anything in a map view) is drawn from a
-// coarser copy whose grid cells stay within about two pixels (see internal/GpuResources.h).
+// coarser copy: one made by hand (Mesh::lods), or one whose grid cells stay within about two
+// pixels (see internal/GpuResources.h). Opaque surfaces are drawn from near to far, the large
+// ones under the rest (the ground, the water) after what stands on them, so that their hidden
+// pixels fail the depth test before they are shaded.
 //
 // Text uses DejaVu Sans (Font::FindDefault); without the font, one log line and boxes for glyphs.
 // The window and its GL context must outlive the renderer.

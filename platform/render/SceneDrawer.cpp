@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
@@ -45,10 +46,24 @@ std::array<Plane, 6> FrustumPlanes(const Matrix4x4& m) {
   return p;
 }
 
-bool Visible(const std::array<Plane, 6>& planes, Vector3 c, float r) {
-  for (const Plane& p : planes)
-    if (p.a * c.x + p.b * c.y + p.c * c.z + p.d < -r) return false;
+// Whether a surface reaches into the view: both its bounding sphere and the world-space box
+// around it must. The box is the tighter of the two for flat things (the water surface above a
+// map view's near plane, a tile of seabed), the sphere for things turned at a slant.
+bool Visible(const std::array<Plane, 6>& planes, Vector3 c, Vector3 e, float r) {
+  for (const Plane& p : planes) {
+    const float d = p.a * c.x + p.b * c.y + p.c * c.z + p.d;
+    const float reach = std::fabs(p.a) * e.x + std::fabs(p.b) * e.y + std::fabs(p.c) * e.z;
+    if (d < -std::min(r, reach)) return false;
+  }
   return true;
+}
+
+// The box around a transformed box.
+Vector3 TransformedExtents(const Matrix4x4& m, Vector3 e) {
+  auto row = [&](int r) {
+    return std::fabs(m.at(r, 0)) * e.x + std::fabs(m.at(r, 1)) * e.y + std::fabs(m.at(r, 2)) * e.z;
+  };
+  return {row(0), row(1), row(2)};
 }
 
 float MaxScale(const Matrix4x4& m) {
@@ -73,15 +88,18 @@ struct SceneDrawer::Lighting {
 
 // One camera's part of the frame.
 struct SceneDrawer::View {
-  Matrix4x4 viewProj;
+  ViewCache::Eye screen;  // where it looks from, into which part of the screen
+  Matrix4x4 projection, worldToCamera;
+  Matrix4x4 viewProj;  // of what is drawn: the screen, or a kept picture with its margin
   std::array<Plane, 6> planes;
   Vector3 eye, forward;
   // Pixels across the viewport per unit of size at unit distance, for the choice of copy.
   float pixelsPerUnit;
+  uint32_t cullingMask;  // the camera's
 };
 
 SceneDrawer::SceneDrawer(GpuResources& resources, ShaderPrograms& programs)
-    : resources_(resources), programs_(programs) {
+    : resources_(resources), programs_(programs), cache_(programs) {
   glGenBuffers(1, &instances_);
   glGenSamplers(1, &sampler_);
   glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -126,13 +144,44 @@ void SceneDrawer::Draw(World& world, int width, int height, FrameFigures& figure
     f.name = cameras_[c]->gameObject().name;
     f.drawCalls = 0;
     f.triangles = 0;
+    f.reused = false;
+    const Camera& cam = *cameras_[c];
     View view;
-    if (!BeginView(*cameras_[c], width, height, view)) continue;
+    if (!MakeView(cam, width, height, view)) continue;
+    const ViewCache::Eye& eye = view.screen;
+    const bool kept = cam.redrawEvery > 1 && cam.clearFlags == CameraClearFlags::SolidColor;
+    if (kept && cache_.Showable(cam, eye)) {
+      SetViewport(eye.x, eye.y, eye.width, eye.height);
+      cache_.Show(cam);
+      glBindSampler(0, sampler_);
+      f.reused = true;
+      f.drawCalls = 1;
+      f.triangles = 2;
+      continue;
+    }
+    const ViewCache::Target target =
+        kept ? cache_.BeginRedraw(cam, eye, view.projection) : ViewCache::Target{};
+    if (target.framebuffer) {
+      view.viewProj = target.projection * view.worldToCamera;
+      view.planes = FrustumPlanes(view.viewProj);
+      SetViewport(0, 0, target.width, target.height);
+    } else {
+      SetViewport(eye.x, eye.y, eye.width, eye.height);
+    }
+    Clear(cam);
     Cull(view);
     Sort(view);
-    if (!UploadInstances()) continue;
-    DrawBatches(view, lighting, f);
+    if (UploadInstances()) DrawBatches(view, lighting, f);
+    if (target.framebuffer) {
+      cache_.Stored(cam, view.viewProj, eye);
+      SetViewport(eye.x, eye.y, eye.width, eye.height);
+      cache_.Show(cam);
+      glBindSampler(0, sampler_);
+      ++f.drawCalls;
+      f.triangles += 2;
+    }
   }
+  cache_.Keep(cameras_);
   glDisable(GL_SCISSOR_TEST);
   glBindSampler(0, 0);
   figures.drawCalls = 0;
@@ -157,12 +206,12 @@ void SceneDrawer::Collect(World& world) {
         const MeshFilter* mf = o.GetComponent<MeshFilter>();
         if (mf && mf->mesh)
           AddItems(
-              mf->mesh, o.transform().localToWorldMatrix(),
+              mf->mesh, mr->layer, o.transform().localToWorldMatrix(),
               [mr](int i) { return mr->MaterialFor(i); }, world.log);
       } else if (auto* smr = dynamic_cast<SkinnedMeshRenderer*>(comp)) {
         if (smr->material)
           AddItems(
-              smr->BakedMesh(), o.transform().localToWorldMatrix(),
+              smr->BakedMesh(), smr->layer, o.transform().localToWorldMatrix(),
               [smr](int) { return smr->material; }, world.log);
       } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
         cameras_.push_back(cam);
@@ -177,11 +226,13 @@ void SceneDrawer::Collect(World& world) {
 }
 
 template <class MaterialFor>
-void SceneDrawer::AddItems(const Mesh* mesh, const Matrix4x4& model, MaterialFor materialFor,
-                           Log& log) {
+void SceneDrawer::AddItems(const Mesh* mesh, int layer, const Matrix4x4& model,
+                           MaterialFor materialFor, Log& log) {
   const GpuMesh* gm = resources_.MeshFor(mesh);
   if (!gm) return;
+  const uint32_t layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0;
   const Vector3 center = model.MultiplyPoint(gm->center);
+  const Vector3 extents = TransformedExtents(model, gm->extents);
   const float radius = gm->extents.magnitude() * MaxScale(model);
   for (int i = 0; i < static_cast<int>(gm->subMeshes.size()); ++i) {
     const Material* mat = materialFor(i);
@@ -190,11 +241,29 @@ void SceneDrawer::AddItems(const Mesh* mesh, const Matrix4x4& model, MaterialFor
     if (!ShaderPrograms::Parse(mat->shader, shader) && unknownShaders_.insert(mat->shader).second)
       log.Error("unknown shader '" + mat->shader + "' (material '" + mat->name +
                 "'): drawn as Lit");
-    items_.push_back({shader, mat, gm, gm, i, model, center, radius, mat->color.a < 1});
+    items_.push_back(
+        {shader, mat, gm, gm, i, layerBit, model, center, extents, radius, mat->color.a < 1, 0});
   }
 }
 
 // ------------------------------------------------------------ per camera
+
+void SceneDrawer::SetViewport(int x, int y, int width, int height) {
+  glViewport(x, y, width, height);
+  glScissor(x, y, width, height);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+void SceneDrawer::Clear(const Camera& cam) {
+  glDepthMask(GL_TRUE);
+  if (cam.clearFlags == CameraClearFlags::SolidColor) {
+    const Color bg = cam.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (cam.clearFlags == CameraClearFlags::Depth) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+}
 
 void SceneDrawer::ClearScreenIfUncovered(const Camera* first) {
   // The usual first camera clears the whole screen itself, which saves a pass over every pixel.
@@ -208,7 +277,7 @@ void SceneDrawer::ClearScreenIfUncovered(const Camera* first) {
   }
 }
 
-bool SceneDrawer::BeginView(const Camera& cam, int sw, int sh, View& view) {
+bool SceneDrawer::MakeView(const Camera& cam, int sw, int sh, View& view) {
   const int x0 = std::clamp(static_cast<int>(std::lround(cam.rect.x * sw)), 0, sw);
   const int y0 = std::clamp(static_cast<int>(std::lround(cam.rect.y * sh)), 0, sh);
   const int x1 =
@@ -216,24 +285,19 @@ bool SceneDrawer::BeginView(const Camera& cam, int sw, int sh, View& view) {
   const int y1 =
       std::clamp(static_cast<int>(std::lround((cam.rect.y + cam.rect.height) * sh)), 0, sh);
   if (x1 <= x0 || y1 <= y0) return false;
-  glViewport(x0, y0, x1 - x0, y1 - y0);
-  glScissor(x0, y0, x1 - x0, y1 - y0);
-  glEnable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  if (cam.clearFlags == CameraClearFlags::SolidColor) {
-    const Color bg = cam.backgroundColor;
-    glClearColor(bg.r, bg.g, bg.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else if (cam.clearFlags == CameraClearFlags::Depth) {
-    glClear(GL_DEPTH_BUFFER_BIT);
-  }
-  view.viewProj =
-      cam.projectionMatrix(static_cast<float>(x1 - x0) / (y1 - y0)) * cam.worldToCameraMatrix();
+  const Transform& t = cam.transform();
+  const float aspect = static_cast<float>(x1 - x0) / static_cast<float>(y1 - y0);
+  const float tanHalf = std::tan(cam.fieldOfView * 0.5f * Mathf::Deg2Rad);
+  view.screen = {t.position(), t.forward(), t.right(), t.up(),  tanHalf,
+                 aspect,       x0,          y0,        x1 - x0, y1 - y0};
+  view.projection = cam.projectionMatrix(aspect);
+  view.worldToCamera = cam.worldToCameraMatrix();
+  view.viewProj = view.projection * view.worldToCamera;
   view.planes = FrustumPlanes(view.viewProj);
-  view.eye = cam.transform().position();
-  view.forward = cam.transform().forward();
-  view.pixelsPerUnit =
-      static_cast<float>(y1 - y0) / std::tan(cam.fieldOfView * 0.5f * Mathf::Deg2Rad);
+  view.eye = t.position();
+  view.forward = t.forward();
+  view.pixelsPerUnit = static_cast<float>(y1 - y0) / tanHalf;
+  view.cullingMask = cam.cullingMask;
   return true;
 }
 
@@ -242,21 +306,42 @@ void SceneDrawer::Cull(const View& view) {
   blended_.clear();
   for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
     Item& it = items_[i];
-    if (!Visible(view.planes, it.center, it.radius)) continue;
-    const float distance = (it.center - view.eye).magnitude() - it.radius;
+    if (!(it.layerBit & view.cullingMask)) continue;
+    if (!Visible(view.planes, it.center, it.extents, it.radius)) continue;
+    const float toCenter = (it.center - view.eye).magnitude();
+    const float distance = toCenter - it.radius;
     it.drawn =
         distance > 0 ? it.mesh->ForScreenSize(it.radius * view.pixelsPerUnit / distance) : it.mesh;
+    it.far = toCenter + it.radius;
     (it.blended ? blended_ : opaque_).push_back(i);
   }
 }
 
 void SceneDrawer::Sort(const View& view) {
-  // Opaque surfaces grouped so that equal ones become one instanced call.
+  // Equal opaque surfaces side by side, near ones first, so that each run is one instanced call.
   std::sort(opaque_.begin(), opaque_.end(), [&](int a, int b) {
     const Item &x = items_[a], &y = items_[b];
-    return std::tie(x.shader, x.material, x.drawn, x.subMesh, a) <
-           std::tie(y.shader, y.material, y.drawn, y.subMesh, b);
+    return std::tie(x.shader, x.material, x.drawn, x.subMesh, x.far, a) <
+           std::tie(y.shader, y.material, y.drawn, y.subMesh, y.far, b);
   });
+  batches_.clear();
+  for (int i = 0; i < static_cast<int>(opaque_.size());) {
+    const Item& it = items_[opaque_[i]];
+    int j = i + 1;
+    while (j < static_cast<int>(opaque_.size())) {
+      const Item& n = items_[opaque_[j]];
+      if (n.shader != it.shader || n.material != it.material || n.drawn != it.drawn ||
+          n.subMesh != it.subMesh)
+        break;
+      ++j;
+    }
+    batches_.push_back({i, j - i, it.far});
+    i = j;
+  }
+  // Runs from near to far by their farthest point: a rock or a fish comes before the seabed
+  // around it, which then loses its hidden pixels to the depth test before they are shaded.
+  std::stable_sort(batches_.begin(), batches_.end(),
+                   [](const Batch& a, const Batch& b) { return a.far < b.far; });
   // Blended ones from far to near, one by one.
   std::sort(blended_.begin(), blended_.end(), [&](int a, int b) {
     return Vector3::Dot(items_[a].center - view.eye, view.forward) >
@@ -266,11 +351,13 @@ void SceneDrawer::Sort(const View& view) {
 
 bool SceneDrawer::UploadInstances() {
   instanceData_.clear();
-  for (const auto* list : {&opaque_, &blended_})
-    for (int i : *list) {
-      const auto& m = items_[i].model.m;
-      instanceData_.insert(instanceData_.end(), m.begin(), m.end());
-    }
+  auto add = [&](int i) {
+    const auto& m = items_[i].model.m;
+    instanceData_.insert(instanceData_.end(), m.begin(), m.end());
+  };
+  for (const Batch& b : batches_)
+    for (int k = b.first; k < b.first + b.count; ++k) add(opaque_[k]);
+  for (int i : blended_) add(i);
   if (instanceData_.empty()) return false;
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   glBufferData(GL_ARRAY_BUFFER, instanceData_.size() * sizeof(float), instanceData_.data(),
@@ -282,33 +369,30 @@ bool SceneDrawer::UploadInstances() {
 
 void SceneDrawer::DrawBatches(const View& view, const Lighting& lighting,
                               FrameFigures::PerCamera& figures) {
+  // The front-to-back order switches programs often; each one gets this view's uniforms once.
   const SurfaceProgram* bound = nullptr;
+  prepared_.clear();
   auto draw = [&](const Item& it, int firstInstance, int count) {
     const SurfaceProgram& p =
         programs_.surface(it.shader, it.material->mainTexture != nullptr, lighting.fogMode);
     if (!p.id) return;
     if (bound != &p) {
       bound = &p;
-      SetFrameUniforms(p, view, lighting);
+      if (std::find(prepared_.begin(), prepared_.end(), &p) == prepared_.end()) {
+        prepared_.push_back(&p);
+        SetFrameUniforms(p, view, lighting);
+      } else {
+        glUseProgram(p.id);
+      }
     }
     DrawInstances(it, p, firstInstance, count, figures);
   };
 
   glDisable(GL_BLEND);
   int instance = 0;
-  for (size_t i = 0; i < opaque_.size();) {
-    const Item& it = items_[opaque_[i]];
-    size_t j = i + 1;
-    while (j < opaque_.size()) {
-      const Item& n = items_[opaque_[j]];
-      if (n.shader != it.shader || n.material != it.material || n.drawn != it.drawn ||
-          n.subMesh != it.subMesh)
-        break;
-      ++j;
-    }
-    draw(it, instance, static_cast<int>(j - i));
-    instance += static_cast<int>(j - i);
-    i = j;
+  for (const Batch& b : batches_) {
+    draw(items_[opaque_[b.first]], instance, b.count);
+    instance += b.count;
   }
   if (!blended_.empty()) {
     glEnable(GL_BLEND);

@@ -143,6 +143,23 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+const char* kPictureVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec3 aSource;
+out vec3 vSource;
+void main() {
+  vSource = aSource;
+  gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* kPictureFragment = R"(
+in vec3 vSource;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vSource.xy / vSource.z * 0.5 + 0.5); }
+)";
+
 // Whether a shader compiled or a program linked (`status` read with `get`); if not, the driver's
 // reason goes to the log. Shaders and programs have query functions of the same shape.
 bool Succeeded(GLuint object, GLenum status, PFNGLGETSHADERIVPROC get,
@@ -170,10 +187,20 @@ ShaderPrograms::ShaderPrograms(bool desktopGl, Log& log)
   }
 }
 
+const PictureProgram& ShaderPrograms::picture() {
+  if (pictureBuilt_) return picture_;
+  pictureBuilt_ = true;
+  picture_.id = Build(kPictureVertex, kPictureFragment, "", "kept picture",
+                      [](unsigned) { return std::string(); });
+  if (picture_.id) picture_.texture = glGetUniformLocation(picture_.id, "uTexture");
+  return picture_;
+}
+
 ShaderPrograms::~ShaderPrograms() {
   for (auto& [key, p] : surfaces_)
     if (p.id) glDeleteProgram(p.id);
   if (overlay_.id) glDeleteProgram(overlay_.id);
+  if (picture_.id) glDeleteProgram(picture_.id);
 }
 
 const SurfaceProgram& ShaderPrograms::surface(SurfaceShader shader, bool textured, int fogMode) {

@@ -30,6 +30,7 @@ class SkinnedMeshRenderer : public Component {
  public:
   Mesh* sharedMesh = nullptr;    // not owned
   Material* material = nullptr;  // not owned
+  int layer = 0;                 // 0 to 31: drawn by the cameras whose cullingMask has it
   // Mesh-space direction in which the body bends: up for a whale's tail beat, right for a fish.
   Vector3 bendDirection = Vector3::up();
   // Part of the body, from the head, that does not bend (0 to just under 1).

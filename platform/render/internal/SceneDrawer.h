@@ -2,15 +2,21 @@
 // screen. Each frame the scene is walked once for surfaces (MeshRenderer, SkinnedMeshRenderer),
 // cameras and the first enabled Light; then, per camera:
 //   1. the viewport is cleared as the camera asks;
-//   2. surfaces outside its view are culled, and each one left gets the copy of its mesh that
-//      suits its size on the screen (see GpuMesh::lods);
-//   3. opaque surfaces are sorted so that equal ones (shader, material, mesh copy, sub-mesh)
-//      follow one another, blended ones from far to near;
-//   4. the model matrices go into one instance buffer in drawing order, and each run of equal
-//      opaque surfaces is drawn in one instanced call, the blended ones one by one.
-// Where no camera clears, the screen is black. Needs a current GL context for its whole life.
+//   2. surfaces outside its view, or smaller on the screen than it cares for, are culled, and
+//      each one left gets the copy of its mesh that suits its size there (see GpuMesh::lods);
+//   3. equal opaque surfaces (shader, material, mesh copy, sub-mesh) are gathered into batches,
+//      near ones first inside each, and the batches go from near to far by their farthest
+//      point, so that large surfaces under the rest (the ground, the water) come after what
+//      stands on them and their hidden pixels fail the depth test before they are shaded;
+//      blended surfaces go from far to near;
+//   4. the model matrices go into one instance buffer in drawing order, and each opaque batch is
+//      drawn in one instanced call, the blended surfaces one by one.
+// A camera that draws anew only every few frames is drawn into a kept picture with a margin and
+// shown from it (see ViewCache.h). Where no camera clears, the screen is black. Needs a current
+// GL context for its whole life.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +25,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/FrameFigures.h"
 #include "platform/render/internal/ShaderPrograms.h"
+#include "platform/render/internal/ViewCache.h"
 
 class Camera;
 class GpuResources;
@@ -49,19 +56,29 @@ class SceneDrawer {
     const GpuMesh* mesh;
     const GpuMesh* drawn;  // the copy of `mesh` the current camera draws
     int subMesh;
+    uint32_t layerBit;
     Matrix4x4 model;
-    Vector3 center;  // bounding sphere, world space
-    float radius;
+    Vector3 center, extents;  // box, world space
+    float radius;             // of the sphere around the mesh's own box
     bool blended;
+    float far;  // the current camera's distance to the far side of the bounding sphere
+  };
+  // A run of equal opaque surfaces in `opaque_`, drawn in one call.
+  struct Batch {
+    int first, count;
+    float far;  // of its nearest surface
   };
   struct Lighting;
   struct View;
 
   void Collect(World& world);
   template <class MaterialFor>
-  void AddItems(const Mesh* mesh, const Matrix4x4& model, MaterialFor materialFor, Log& log);
+  void AddItems(const Mesh* mesh, int layer, const Matrix4x4& model, MaterialFor materialFor,
+                Log& log);
   static void ClearScreenIfUncovered(const Camera* first);
-  static bool BeginView(const Camera& camera, int screenWidth, int screenHeight, View& view);
+  static bool MakeView(const Camera& camera, int screenWidth, int screenHeight, View& view);
+  static void SetViewport(int x, int y, int width, int height);
+  static void Clear(const Camera& camera);
   void Cull(const View& view);
   void Sort(const View& view);
   bool UploadInstances();
@@ -72,6 +89,7 @@ class SceneDrawer {
 
   GpuResources& resources_;
   ShaderPrograms& programs_;
+  ViewCache cache_;
   unsigned instances_ = 0, sampler_ = 0;
   std::set<std::string> unknownShaders_;
   // Per-frame working lists, kept to reuse their memory.
@@ -79,5 +97,7 @@ class SceneDrawer {
   std::vector<Camera*> cameras_;
   const Light* light_ = nullptr;
   std::vector<int> opaque_, blended_;
+  std::vector<Batch> batches_;
+  std::vector<const SurfaceProgram*> prepared_;  // programs given the current view's uniforms
   std::vector<float> instanceData_;
 };

@@ -32,6 +32,14 @@ struct OverlayProgram {
   int screen = -1, texture = -1;
 };
 
+// A kept picture of a camera shown again: positions in clip space, and per corner where that
+// point was in the picture's own clip space (x, y, w), divided per pixel.
+struct PictureProgram {
+  unsigned id = 0;
+  int texture = -1;
+};
+inline constexpr int kPicturePosition = 0, kPictureSource = 1;
+
 class ShaderPrograms {
  public:
   ShaderPrograms(bool desktopGl, Log& log);
@@ -42,6 +50,8 @@ class ShaderPrograms {
   // `fogMode`: 0 none, 1 linear, 2 exponential, 3 exponential squared.
   const SurfaceProgram& surface(SurfaceShader shader, bool textured, int fogMode);
   const OverlayProgram& overlay() const { return overlay_; }
+  // Built on first use.
+  const PictureProgram& picture();
   // The shader for a material's shader name; false (and Lit) for an unknown name.
   static bool Parse(const std::string& name, SurfaceShader& out);
 
@@ -53,4 +63,6 @@ class ShaderPrograms {
   Log& log_;
   std::unordered_map<int, SurfaceProgram> surfaces_;
   OverlayProgram overlay_;
+  PictureProgram picture_;
+  bool pictureBuilt_ = false;
 };

@@ -400,6 +400,81 @@ TEST_F(RenderTest, AFullAtlasStartsAgainWithoutSpoilingWhatWasAlreadyDrawn) {
   }
 }
 
+TEST_F(RenderTest, EachCameraDrawsOnlyTheLayersInItsMask) {
+  const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+  Camera* main = AddCamera({0, 0, -5}, {0, 0, 0});
+  Camera* map = AddCamera({0, 0, -5}, {0, 0, 0});
+  map->rect = {0.75f, 0.75f, 0.25f, 0.25f};
+  map->depth = 1;
+  main->cullingMask = ~(1u << 2);
+  map->cullingMask = ~(1u << 1);
+  Mesh* box = Keep(Primitives::Box({2, 2, 2}));
+  AddMesh(box, NewMaterial("Unlit", red), {0, 0, 0})->GetComponent<MeshRenderer>()->layer = 1;
+  AddMesh(box, NewMaterial("Unlit", green), {0, 0, 0})->GetComponent<MeshRenderer>()->layer = 2;
+  auto shot = Shot();
+  ASSERT_TRUE(shot);
+  EXPECT_LT(Diff(shot->GetPixel(160, 120), red), 0.02f);
+  EXPECT_LT(Diff(shot->GetPixel(280, 210), green), 0.02f);
+  EXPECT_EQ(renderer->figures().cameras[0].drawCalls, 1);
+  EXPECT_EQ(renderer->figures().cameras[1].drawCalls, 1);
+}
+
+TEST_F(RenderTest, AFlatSurfaceBetweenTheCameraAndItsNearPlaneCostsNothing) {
+  // A map camera high above the water, its near plane pushed past the surface: the surface's
+  // bounding sphere reaches into the view, its box does not.
+  Camera* map = AddCamera({0, 50, 0}, {90, 0, 0});
+  map->nearClipPlane = 50;
+  AddMesh(Keep(Primitives::Plane(200, 200, 4, 4)), NewMaterial("Water", Color::white()),
+          {0, 0.5f, 0});
+  world.Frame(1.0 / 60.0);
+  EXPECT_EQ(renderer->drawCalls(), 0);
+  map->nearClipPlane = 40;
+  world.Frame(1.0 / 60.0);
+  EXPECT_EQ(renderer->drawCalls(), 1);
+}
+
+TEST_F(RenderTest, AHandMadeCoarseCopyIsDrawnWhereTheMeshIsSmallOnTheScreen) {
+  AddCamera({0, 0, 0}, {0, 0, 0});
+  std::unique_ptr<Mesh> ball = Primitives::Sphere(1, 32);
+  std::shared_ptr<Mesh> box = Primitives::Box({2, 2, 2});
+  ball->lods.push_back({box, 40});
+  Mesh* shared = Keep(std::move(ball));
+  const long full = static_cast<long>(shared->triangles().size() / 3);
+  GameObject* o = AddMesh(shared, NewMaterial("Unlit", Color::white()), {0, 0, 5});
+  world.Frame(1.0 / 60.0);
+  EXPECT_EQ(renderer->figures().triangles, full);
+  o->transform().localPosition = {0, 0, 100};  // a few pixels across
+  world.Frame(1.0 / 60.0);
+  EXPECT_EQ(renderer->figures().triangles, 12);
+}
+
+// A camera drawn anew every third frame: in between, its kept picture is turned and shifted with
+// it, so that what lies at its redraw distance stays where a fresh picture would put it.
+TEST_F(RenderTest, ACameraThatRedrawsEveryFewFramesShowsItsKeptPictureMovedWithIt) {
+  Camera* camera = AddCamera({0, 0, 0}, {0, 0, 0});
+  camera->redrawEvery = 3;
+  camera->redrawDistance = 10;
+  GameObject* box = AddMesh(Keep(Primitives::Box({1, 1, 0.2f})),
+                            NewMaterial("Unlit", Color::white()), {0, 0, 10});
+  std::vector<bool> reused;
+  for (int frame = 0; frame < 4; ++frame) {
+    if (frame == 1) camera->transform().localPosition = {0.8f, 0, 0};  // the box slides 17 px
+    if (frame == 2) camera->transform().SetLocalEulerAngles({0, 1, 0});
+    auto shot = Shot("frame" + std::to_string(frame) + ".png");
+    ASSERT_TRUE(shot);
+    reused.push_back(renderer->figures().cameras[0].reused);
+    const Vector3 at = camera->WorldToScreenPoint(box->transform().position());
+    EXPECT_LT(Diff(shot->GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)), Color::white()),
+              0.02f)
+        << "frame " << frame;
+    EXPECT_TRUE(Drawn(*shot, {at.x - 8, at.y}) && Drawn(*shot, {at.x + 8, at.y})) << frame;
+    if (frame == 1) {
+      EXPECT_FALSE(Drawn(*shot, {160, 120}));  // where it was: background
+    }
+  }
+  EXPECT_EQ(reused, (std::vector<bool>{false, true, true, false}));
+}
+
 class MissingFontTest : public RenderTest {
   void SetUp() override { Open("/nonexistent/fonts/DejaVuSans.ttf"); }
 };
