@@ -69,6 +69,9 @@ using namespace SceneKit;
 namespace {
 
 constexpr float kSeabedY = -40.0f;
+// The floor is drawn twice: in tiles for the player's view, and as one coarse mesh for the map,
+// which sees it from high above.
+constexpr int kPlayerViewLayer = 1, kMapLayer = 2;
 
 struct Ocean {
   Seabed seabed;
@@ -198,11 +201,19 @@ Ocean BuildOcean(World& w, const LevelAssets& a, const Look& look) {
   for (size_t i = 0; i < ocean.seabed.tiles.size(); ++i) {
     Mesh* tile = ocean.seabed.tiles[i];
     GameObject* o = MeshObject(w, "SeabedTile", &floor->transform(), tile, look.sand);
+    o->GetComponent<MeshRenderer>()->layer = kPlayerViewLayer;
     ocean.seabedDetail->tiles.push_back(
         {o->GetComponent<MeshFilter>(), o->GetComponent<MeshRenderer>(), tile,
          ocean.seabed.coarseTiles[i], tile->bounds.center + Vector3{0, kSeabedY, 0},
          tile->bounds.extents});
   }
+  // From the map's height a grid point every 8 units draws the same floor.
+  Mesh* mapFloor = w.resources.Get<Mesh>("Seabed/map");
+  if (!mapFloor)
+    mapFloor = w.resources.Add("Seabed/map", SeabedDetail::MapFloor(*ocean.seabed.mesh, 4));
+  MeshObject(w, "SeabedMap", &floor->transform(), mapFloor, look.sand)
+      ->GetComponent<MeshRenderer>()
+      ->layer = kMapLayer;
   MeshObject(w, "WaterSurface", nullptr, a.waterSurface, look.water, {0, 0.5f, 0});
 
   // Walls on the four sides; the seabed closes the bottom and LevelBounds the surface.
@@ -336,6 +347,7 @@ GameObject* BuildCameras(World& w, GameObject* whale) {
   main->transform().localPosition = kWhaleStart + Vector3{0, 5, -14};
   auto* camera = main->AddComponent<Camera>();
   camera->farClipPlane = 400;
+  camera->cullingMask = ~(1u << kMapLayer);
   camera->backgroundColor = {0.04f, 0.3f, 0.42f, 1};
   struct Setup {
     float distance, height, ratio;
@@ -356,6 +368,12 @@ GameObject* BuildCameras(World& w, GameObject* whale) {
   mapCamera->depth = 1;
   mapCamera->rect = {0.79f, 0.46f, 0.19f, 0.32f};
   mapCamera->farClipPlane = 200;
+  // From up there fish and coins are dots: a picture drawn every third frame, turned and shifted
+  // with the whale in between, moves as smoothly as one drawn every frame. The floor lies about
+  // 90 units below the camera.
+  mapCamera->redrawEvery = 3;
+  mapCamera->redrawDistance = 90;
+  mapCamera->cullingMask = ~(1u << kPlayerViewLayer);
   map->AddComponent<TopViewCameraScript>()->distance = 70;
   auto* clip = map->AddComponent<MapCameraClip>();
   clip->target = &whale->transform();
