@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
@@ -43,20 +44,69 @@ GpuResources::~GpuResources() {
   glDeleteTextures(1, &white_);
 }
 
-unsigned GpuResources::Texture(const Texture2D* texture) {
+unsigned GpuResources::Texture(const Texture2D* texture, bool mipmapped) {
   if (!texture) return white_;
   GpuTexture& t = textures_[texture];
-  if (t.id && !Expired(t.liveness, texture->liveness()) && t.version == texture->version())
-    return t.id;
-  if (!t.id) glGenTextures(1, &t.id);
-  glBindTexture(GL_TEXTURE_2D, t.id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, texture->pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  t.version = texture->version();
-  t.liveness = texture->liveness();
+  const int w = texture->width(), h = texture->height();
+  if (!t.id || Expired(t.liveness, texture->liveness()) || t.version != texture->version()) {
+    if (t.levels.valid()) t.levels.wait();  // made from the old pixels: of no use
+    t.levels = {};
+    if (!t.id) glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture->pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    t.version = texture->version();
+    t.liveness = texture->liveness();
+    t.mipmapped = false;
+  }
+  if (mipmapped && !t.mipmapped) {
+    t.mipmapped = true;
+    t.levels = std::async(std::launch::async, MipLevels, texture->pixels(), w, h);
+  }
+  if (t.levels.valid() && t.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    const std::vector<std::vector<uint8_t>> levels = t.levels.get();
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    int lw = w, lh = h;
+    for (size_t i = 0; i < levels.size(); ++i) {
+      lw = std::max(1, lw / 2);
+      lh = std::max(1, lh / 2);
+      glTexImage2D(GL_TEXTURE_2D, static_cast<int>(i + 1), GL_RGBA8, lw, lh, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, levels[i].data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(levels.size()));
+  }
   return t.id;
+}
+
+std::vector<std::vector<uint8_t>> GpuResources::MipLevels(std::vector<uint8_t> pixels, int w,
+                                                          int h) {
+  // Each level averages blocks of 2 × 2 of the one above (an odd last row or column shares).
+  std::vector<std::vector<uint8_t>> levels;
+  const std::vector<uint8_t>* above = &pixels;
+  while (w > 1 || h > 1) {
+    const int lw = std::max(1, w / 2), lh = std::max(1, h / 2);
+    std::vector<uint8_t> level(static_cast<size_t>(lw) * lh * 4);
+    for (int y = 0; y < lh; ++y)
+      for (int x = 0; x < lw; ++x) {
+        const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+        const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+        for (int c = 0; c < 4; ++c) {
+          auto at = [&](int px, int py) {
+            return static_cast<int>((*above)[(static_cast<size_t>(py) * w + px) * 4 + c]);
+          };
+          level[(static_cast<size_t>(y) * lw + x) * 4 + c] =
+              static_cast<uint8_t>((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+        }
+      }
+    levels.push_back(std::move(level));
+    above = &levels.back();
+    w = lw;
+    h = lh;
+  }
+  return levels;
 }
 
 const GpuMesh* GpuResources::MeshFor(const Mesh* mesh) {

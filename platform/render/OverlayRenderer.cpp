@@ -210,7 +210,7 @@ void OverlayRenderer::DrawQuad(const std::array<Vector2, 4>& corners, const Text
       mapped[i] = {(r.x + std::clamp(local[i].x, 0.0f, 1.0f) * r.w) / kAtlasSize,
                    (r.y + std::clamp(local[i].y, 0.0f, 1.0f) * r.h) / kAtlasSize};
   } else {
-    UseTexture(gpu_.Texture(texture));
+    UseTexture(gpu_.Texture(texture, false));
     mapped = local;
   }
   PushQuad(corners, mapped, color);

@@ -6,9 +6,15 @@
 // it small: its own hand-made ones (Mesh::lods), or, for one of many triangles, ones made by
 // MeshSimplifier; a mesh that changes (a swimming body) gets none, since they would be made again
 // every frame.
+// A texture is drawable from its first upload; its smaller mip levels are made on a worker
+// thread and added in a later frame (until then it is drawn from its full size alone), since a
+// software driver's own glGenerateMipmap draws them through its pipeline on the calling thread
+// and costs the first frame tens of milliseconds a texture. Interface pictures, drawn at their
+// size, get none.
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -43,8 +49,9 @@ class GpuResources {
   GpuResources(const GpuResources&) = delete;
   GpuResources& operator=(const GpuResources&) = delete;
 
-  // The GL texture for `texture` (mipmapped), or a white one for nullptr.
-  unsigned Texture(const Texture2D* texture);
+  // The GL texture for `texture`, or a white one for nullptr; `mipmapped` asks for its smaller
+  // levels too (they follow a frame or so later).
+  unsigned Texture(const Texture2D* texture, bool mipmapped = true);
   // The uploaded mesh (vertex attributes 0-3 set up in its vertex array); nullptr for an invalid
   // or empty mesh.
   const GpuMesh* MeshFor(const Mesh* mesh);
@@ -57,8 +64,13 @@ class GpuResources {
     unsigned id = 0;
     uint32_t version = 0;
     std::weak_ptr<const int> liveness;
+    bool mipmapped = false;  // its smaller levels are there or being made
+    std::future<std::vector<std::vector<uint8_t>>> levels;  // levels 1 and smaller, being made
   };
   void Upload(const Mesh& mesh, GpuMesh& gpu);
+  // Mip levels 1 and smaller of an RGBA picture, made from a copy (on a worker thread).
+  static std::vector<std::vector<uint8_t>> MipLevels(std::vector<uint8_t> pixels, int width,
+                                                     int height);
   void MakeLods(const Mesh& mesh, GpuMesh& gpu);
   static void Free(GpuMesh& gpu);
   std::unordered_map<const Texture2D*, GpuTexture> textures_;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "RenderTestWindow.h"
 #include "platform/core/World.h"
@@ -398,6 +400,28 @@ TEST_F(RenderTest, AFullAtlasStartsAgainWithoutSpoilingWhatWasAlreadyDrawn) {
       EXPECT_LT(Diff(shot->GetPixel((i % 10) * 32 + 16, (i / 10) * 30 + 15), colour(i)), 0.02f)
           << "picture " << i << " in frame " << frame;
   }
+}
+
+// A texture is drawn from its first frame on; its smaller levels, made on a worker thread, follow
+// within a few frames, and a fine checkerboard seen far off then turns an even grey.
+TEST_F(RenderTest, ATexturesSmallerLevelsFollowAFewFramesAfterItsFirstUse) {
+  AddCamera({0, 0, -2}, {0, 0, 0});
+  auto checks = std::make_unique<Texture2D>(256, 256);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x)
+      checks->SetPixel(x, y, (x + y) % 2 ? Color::white() : Color::black());
+  Material* board = NewMaterial("Unlit", Color::white());
+  board->mainTexture = checks.get();
+  // 256 texels across about 40 pixels: six texels to a pixel.
+  AddMesh(Keep(Primitives::Box({1, 1, 0.01f})), board, {0, 0, 10});
+  float grey = -1;
+  for (int frame = 0; frame < 200 && std::fabs(grey - 0.5f) > 0.05f; ++frame) {
+    auto shot = Shot();
+    ASSERT_TRUE(shot);
+    grey = shot->GetPixel(160, 120).r;
+    if (std::fabs(grey - 0.5f) > 0.05f) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_NEAR(grey, 0.5f, 0.05f);
 }
 
 TEST_F(RenderTest, EachCameraDrawsOnlyTheLayersInItsMask) {
