@@ -13,6 +13,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(kBootScene, BuildBootScene);
   world.RegisterScene("Level", BuildLevelScene);
   world.RegisterPrefab("Prefabs/Blood", BuildBloodTemplate);
+  world.RegisterPrefab("Prefabs/AdsManager", BuildAdsManagerTemplate);
 }
 
 class WhaleContent : public GameContent {

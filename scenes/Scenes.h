@@ -15,3 +15,6 @@ void BuildLevelScene(World& world);
 
 // Object templates; each returns the new instance.
 GameObject* BuildBloodTemplate(World& world);
+// "Prefabs/AdsManager", configured from this settings file in the data folder.
+inline constexpr const char* kAdsSettingsFile = "ads.cfg";
+GameObject* BuildAdsManagerTemplate(World& world);

@@ -120,6 +120,7 @@ void MediationSdk::Show(Kind& kind, const std::string& adUnitId, const std::stri
     (rewarded ? onRewardedHidden : onInterstitialHidden).Raise(adUnitId, info);
   };
   if (!overlay_.Show(std::move(screen))) {
+    kind.units[adUnitId].ready = false;  // a failed display uses the ad up
     failed.Raise(adUnitId, {-23, "Another ad is already on screen."}, info);
     return;
   }

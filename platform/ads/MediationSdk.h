@@ -7,7 +7,8 @@
 // - Loads asked before initialisation fail. A load asked while one for the same ad unit is on
 //   its way, or while an ad is ready, is ignored.
 // - A ready ad is shown once, covering the screen (AdOverlay.h); showing an ad unit with no
-//   ready ad raises its display-failed event. Events arrive on the main thread.
+//   ready ad raises its display-failed event, and so does one that cannot cover the screen
+//   (another ad is there), which uses that ad up. Events arrive on the main thread.
 #pragma once
 
 #include <map>
