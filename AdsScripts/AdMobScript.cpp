@@ -56,23 +56,28 @@ bool AdMobScript::IsBannerLoaded(int bannerNum) const {
 
 // ---------------------------------------------------------------- interstitial
 
-void AdMobScript::RequestInterstitial() {
-  if (interstitial) {
-    interstitial->Destroy();
-    interstitial.reset();
+template <class Ad>
+void AdMobScript::Reload(std::shared_ptr<Ad>& held, const std::string& adUnitId, const char* failed,
+                         const char* loaded) {
+  if (held) {
+    held->Destroy();
+    held.reset();
   }
-  InterstitialAd::Load(world(), interID, createAdRequest(),
-                       WhileAlive([this](std::shared_ptr<InterstitialAd> ad, const AdError* error) {
-                         if (error || !ad) {
-                           world().log.Error("interstitial ad failed to load an ad with error : " +
-                                             (error ? error->GetMessage() : std::string()));
-                           return;
-                         }
-                         world().log.Info("Interstitial ad loaded with response : " +
-                                          ad->GetResponseInfo().ToString());
-                         interstitial = std::move(ad);
-                         RegisterEventHandlers(*interstitial);
-                       }));
+  Ad::Load(world(), adUnitId, createAdRequest(),
+           WhileAlive([this, &held, failed, loaded](std::shared_ptr<Ad> ad, const AdError* error) {
+             if (error || !ad) {
+               world().log.Error(failed + (error ? error->GetMessage() : std::string()));
+               return;
+             }
+             world().log.Info(loaded + ad->GetResponseInfo().ToString());
+             held = std::move(ad);
+             RegisterEventHandlers(*held);
+           }));
+}
+
+void AdMobScript::RequestInterstitial() {
+  Reload(interstitial, interID, "interstitial ad failed to load an ad with error : ",
+         "Interstitial ad loaded with response : ");
 }
 
 void AdMobScript::ShowInterstitial() {
@@ -96,44 +101,29 @@ void AdMobScript::RegisterEventHandlers(InterstitialAd& ad) {
 // ---------------------------------------------------------------- rewarded
 
 void AdMobScript::RequestRewardedVideo() {
-  if (rewardedAd) {
-    rewardedAd->Destroy();
-    rewardedAd.reset();
-  }
-  RewardedAd::Load(
-      world(), videoID, createAdRequest(),
-      WhileAlive([this](std::shared_ptr<RewardedAd> ad, const AdError* error) {
-        if (error || !ad) {
-          world().log.Error("Rewarded ad failed to load an ad with error : " +
-                            (error ? error->GetMessage() : std::string()));
-          return;
-        }
-        world().log.Info("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
-        rewardedAd = std::move(ad);
-        RegisterEventHandlers(*rewardedAd);
-      }));
+  Reload(rewardedAd, videoID,
+         "Rewarded ad failed to load an ad with error : ", "Rewarded ad loaded with response : ");
   isRewarded = false;
+}
+
+std::function<void(const Reward&)> AdMobScript::GrantOnce(bool runGameCallback) {
+  return WhileAlive([this, runGameCallback](const Reward&) {
+    if (isRewarded) return;  // the SDK may report one reward twice
+    isRewarded = true;
+    if (runGameCallback && onVideoSuccessEvent) onVideoSuccessEvent();
+    world().log.Info("Rewarded");
+  });
 }
 
 void AdMobScript::ShowVideoAd(std::function<void()> onSuccessEvent) {
   onVideoSuccessEvent = std::move(onSuccessEvent);
-  if (!IsVideoAdLoaded()) return;
-  rewardedAd->Show(WhileAlive([this](const Reward&) {
-    if (isRewarded) return;  // the SDK may report one reward twice
-    isRewarded = true;
-    if (onVideoSuccessEvent) onVideoSuccessEvent();
-    world().log.Info("Rewarded");
-  }));
+  if (IsVideoAdLoaded()) rewardedAd->Show(GrantOnce(true));
 }
 
 void AdMobScript::ShowRewardedVideo() {
   if (IsVideoAdLoaded()) {
     isRewarded = false;
-    rewardedAd->Show(WhileAlive([this](const Reward&) {
-      if (isRewarded) return;
-      isRewarded = true;
-      world().log.Info("Rewarded");
-    }));
+    rewardedAd->Show(GrantOnce(false));
     return;
   }
   RequestRewardedVideo();

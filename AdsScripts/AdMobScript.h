@@ -70,6 +70,13 @@ class AdMobScript : public Component {
  private:
   AdRequest createAdRequest() const { return {}; }
   void HandleInitCompleteAction(const InitializationStatus& status);
+  // Forgets `held` and loads a fresh ad of its kind into it, logging the outcome with the texts.
+  template <class Ad>
+  void Reload(std::shared_ptr<Ad>& held, const std::string& adUnitId, const char* failed,
+              const char* loaded);
+  // The reward callback of a shown rewarded ad: grants once per loaded ad, with or without the
+  // game's callback.
+  std::function<void(const Reward&)> GrantOnce(bool runGameCallback);
   void RegisterEventHandlers(InterstitialAd& ad);
   void RegisterEventHandlers(RewardedAd& ad);
   // The texts of one kind of ad's events ("Interstitial ad", "Rewarded ad").

@@ -9,8 +9,10 @@ MediationSdk& AppLovinScript::sdk() const {
   return world().Get<MediationSdk>();
 }
 
-float AppLovinScript::RetryDelay(int attempt) {
-  return static_cast<float>(1 << std::min(6, attempt));
+// The count goes up before the delay is worked out: 2, 4, 8, 16, 32, then 64 s for good.
+void AppLovinScript::RetryLater(int& attempt, const char* load) {
+  ++attempt;
+  Invoke(load, static_cast<float>(1 << std::min(6, attempt)));
 }
 
 void AppLovinScript::Start() {
@@ -37,11 +39,10 @@ void AppLovinScript::InitializeInterstitialAds() {
   GameObject* owner = &gameObject();
   s.onInterstitialLoaded.AddListener(
       owner, [this](const std::string&, const MediationAdInfo&) { interstitialRetryAttempt = 0; });
-  s.onInterstitialLoadFailed.AddListener(
-      owner, [this](const std::string&, const MediationErrorInfo&) {
-        ++interstitialRetryAttempt;
-        Invoke("LoadInterstitial", RetryDelay(interstitialRetryAttempt));
-      });
+  s.onInterstitialLoadFailed.AddListener(owner,
+                                         [this](const std::string&, const MediationErrorInfo&) {
+                                           RetryLater(interstitialRetryAttempt, "LoadInterstitial");
+                                         });
   s.onInterstitialHidden.AddListener(
       owner, [this](const std::string&, const MediationAdInfo&) { LoadInterstitial(); });
   s.onInterstitialDisplayFailed.AddListener(
@@ -57,8 +58,7 @@ void AppLovinScript::InitializeRewardedAds() {
   s.onRewardedLoaded.AddListener(
       owner, [this](const std::string&, const MediationAdInfo&) { rewardedRetryAttempt = 0; });
   s.onRewardedLoadFailed.AddListener(owner, [this](const std::string&, const MediationErrorInfo&) {
-    ++rewardedRetryAttempt;
-    Invoke("LoadRewardedAd", RetryDelay(rewardedRetryAttempt));
+    RetryLater(rewardedRetryAttempt, "LoadRewardedAd");
   });
   s.onRewardedHidden.AddListener(
       owner, [this](const std::string&, const MediationAdInfo&) { LoadRewardedAd(); });

@@ -39,8 +39,8 @@ class AppLovinScript : public Component {
   void InitializeRewardedAds();
   void LoadInterstitial();
   void LoadRewardedAd();
-  // Seconds before the next try after `attempt` failures in a row.
-  static float RetryDelay(int attempt);
+  // Counts one more failure in `attempt` and calls `load` by name after the back-off.
+  void RetryLater(int& attempt, const char* load);
   MediationSdk& sdk() const;
 
   int interstitialRetryAttempt = 0;
