@@ -24,11 +24,7 @@ constexpr Color kGold{1.0f, 0.84f, 0.25f, 1};
 GameObject* Element(World& w, const std::string& name, GameObject* parent, Vector2 anchor,
                     Vector2 pivot, Vector2 position, Vector2 size) {
   GameObject* o = w.CreateObject(name, parent ? &parent->transform() : nullptr);
-  auto* rt = o->AddComponent<RectTransform>();
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->pivot = pivot;
-  rt->sizeDelta = size;
-  rt->SetAnchoredPosition(position);
+  o->AddComponent<RectTransform>()->Place(anchor, pivot, position, size);
   return o;
 }
 
