@@ -1,6 +1,8 @@
 #include "platform/render/Texture2D.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/core/Log.h"
@@ -16,11 +18,25 @@ Texture2D::Texture2D(int width, int height, std::string name_)
       pixels_(static_cast<size_t>(width_) * height_ * 4, 255) {}
 
 std::unique_ptr<Texture2D> Texture2D::Load(const std::string& path, Log& log) {
+  std::string error;
+  auto tex = Decode(path, error);
+  if (!tex) log.Error("texture '" + path + "' could not be read: " + error);
+  return tex;
+}
+
+std::unique_ptr<Texture2D> Texture2D::Decode(const std::string& path, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    error = std::strerror(errno);
+    return nullptr;
+  }
   int w = 0, h = 0, n = 0;
-  stbi_set_flip_vertically_on_load(1);
-  unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+  // The per-thread switch: pictures are decoded on worker threads too.
+  stbi_set_flip_vertically_on_load_thread(1);
+  unsigned char* data = stbi_load_from_file(file, &w, &h, &n, 4);
+  std::fclose(file);
   if (!data) {
-    log.Error("texture '" + path + "' could not be read: " + stbi_failure_reason());
+    error = stbi_failure_reason();
     return nullptr;
   }
   auto tex = std::make_unique<Texture2D>(w, h, path);

@@ -19,6 +19,8 @@ class Texture2D {
   // Reads a PNG (or any format stb_image knows). A missing or bad file gives one log line and
   // nullptr.
   static std::unique_ptr<Texture2D> Load(const std::string& path, Log& log);
+  // The same without a log, safe on any thread: nullptr and the reason in `error` on failure.
+  static std::unique_ptr<Texture2D> Decode(const std::string& path, std::string& error);
   // A single-colour texture.
   static std::unique_ptr<Texture2D> Solid(Color color, int width = 4, int height = 4,
                                           std::string name = "");
