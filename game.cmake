@@ -11,3 +11,5 @@ whale_library(whale_game
 add_executable(whale platform/app/Main.cpp)
 target_link_libraries(whale PRIVATE whale_game whale_app)
 whale_warnings(whale)
+
+include(${CMAKE_SOURCE_DIR}/media.cmake)
