@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "assets/AssetCache.h"
+#include "assets/Pictures.h"
 #include "platform/core/World.h"
 #include "platform/render/Texture2D.h"
 
@@ -21,7 +22,9 @@ const MenuAssets& LoadMenuAssets(World& world) {
   Resources& res = world.resources;
   if (const MenuAssets* made = res.Get<MenuAssets>("Content/MenuAssets")) return *made;
   auto pictures = PaintPictures(kPictures);
+  auto backdrop = Paint(MakeMenuBackdrop);
   auto assets = std::make_unique<MenuAssets>();
   KeepPictures(res, *assets, kPictures, pictures.get());
+  assets->backdrop = KeepSprite(res, backdrop.get());
   return *res.Add<MenuAssets>("Content/MenuAssets", std::move(assets));
 }

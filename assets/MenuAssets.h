@@ -8,6 +8,8 @@ struct Sprite;
 
 struct MenuAssets {
   Sprite* emblem;  // the fish under the game's name, 1:1 (128 px)
+  // The menus' sea backdrop, opaque, 1:2 (128 × 256), meant to be stretched over the screen.
+  Sprite* backdrop;
 };
 
 // Makes every picture once per run and keeps it in world.resources; later calls return the same

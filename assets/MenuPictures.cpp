@@ -1,4 +1,4 @@
-#include "assets/MenuPictures.h"
+#include "assets/Pictures.h"
 
 #include <cmath>
 

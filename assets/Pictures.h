@@ -40,3 +40,7 @@ enum class HudPicture {
   OkButton,
 };
 std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string& name);
+
+// The menus' sea backdrop: sunlit turquoise at the top fading to deep blue at the bottom, with
+// soft slanting shafts of light; 128 × 256, opaque, meant to be stretched over the screen.
+std::unique_ptr<Texture2D> MakeMenuBackdrop();

@@ -22,7 +22,7 @@
 #include "Scripts/ButtonAnimationScript.h"
 #include "Scripts/FloatScript.h"
 #include "Scripts/VIdeoPlayerScript.h"
-#include "assets/GameContent.h"
+#include "assets/InterfaceAssets.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderWindow.h"
@@ -61,7 +61,7 @@ std::unique_ptr<World> NewWorld() {
 // A stand-in for the main menu's interface over its scenery: a bobbing title, the play button
 // that wiggles, a settings button and the two sound toggles that slide in.
 void BuildMenuInterface(World& w) {
-  const GameAssets& a = LoadGameAssets(w);
+  const InterfaceAssets& a = LoadInterfaceAssets(w);
   GameObject* canvas = w.CreateObject("Canvas");
   canvas->AddComponent<Canvas>();
   Transform* ui = &canvas->transform();

@@ -1,7 +1,7 @@
 #include "scenes/FreeModePreview.h"
 
 #include "Scripts/VIdeoPlayerScript.h"
-#include "assets/GameContent.h"
+#include "assets/InterfaceAssets.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -17,7 +17,7 @@
 
 FreeModePreview BuildFreeModePreview(World& world, Transform* parent, Vector2 anchor,
                                      Vector2 position, Vector2 size) {
-  const GameAssets& assets = LoadGameAssets(world);
+  const InterfaceAssets& assets = LoadInterfaceAssets(world);
   FreeModePreview p;
   p.element = SceneKit::UiElement(world, "FreeMode", parent, anchor, {0.5f, 0.5f}, position, size);
   p.picture = p.element->AddComponent<RawImage>();

@@ -7,8 +7,8 @@
 #include "Scripts/MMFishAnimScript.h"
 #include "Scripts/MMWhaleAnimationScript.h"
 #include "Scripts/MeshCombineScript.h"
-#include "assets/GameContent.h"
-#include "assets/MenuPictures.h"
+#include "assets/LevelAssets.h"
+#include "assets/MenuAssets.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
@@ -20,7 +20,6 @@
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/render/Texture2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/SceneKit.h"
@@ -87,7 +86,7 @@ void BuildLight(World& w, MenuScenery& s) {
 }
 
 // Rocks and coral on the floor behind the whale and at the sides, in the same places every time.
-void BuildRocksAndCoral(World& w, const GameAssets& a, MenuScenery& s, bool merged) {
+void BuildRocksAndCoral(World& w, const LevelAssets& a, MenuScenery& s, bool merged) {
   Material* plain = SharedMaterial(w, "MenuScenery", "Lit", Color::white());
   Mesh* rocks[3];
   for (int i = 0; i < 3; ++i)
@@ -127,7 +126,7 @@ void BuildRocksAndCoral(World& w, const GameAssets& a, MenuScenery& s, bool merg
   place("Coral", coral[0], 13, 1.5f, 150, 1.4f);
 }
 
-void BuildWhale(World& w, const GameAssets& a, MenuScenery& s) {
+void BuildWhale(World& w, const LevelAssets& a, MenuScenery& s) {
   s.whale = w.CreateObject("Whale");
   s.whale->transform().localPosition = {2.5f, 0, 4};
   s.whale->transform().SetLocalEulerAngles({0, 245, 0});
@@ -144,7 +143,7 @@ void BuildWhale(World& w, const GameAssets& a, MenuScenery& s) {
   s.whale->AddComponent<MMWhaleAnimationScript>();
 }
 
-void BuildFish(World& w, const GameAssets& a, MenuScenery& s) {
+void BuildFish(World& w, const LevelAssets& a, MenuScenery& s) {
   // Waypoints beyond both edges of the view, at the heights the fish swim at; the fish keep
   // their own depths, so the waypoints' depth does not matter.
   GameObject* right = w.CreateObject("PathRight");
@@ -190,7 +189,7 @@ void BuildFish(World& w, const GameAssets& a, MenuScenery& s) {
 }  // namespace
 
 MenuScenery BuildMenuScenery(World& world, bool merged) {
-  const GameAssets& assets = LoadGameAssets(world);
+  const LevelAssets& assets = LoadLevelAssets(world);
   MenuScenery s;
   BuildLight(world, s);
   Material* sand = SharedMaterial(world, "MenuSand", "Lit", Color{0.85f, 0.78f, 0.6f, 1});
@@ -203,17 +202,10 @@ MenuScenery BuildMenuScenery(World& world, bool merged) {
 }
 
 SceneBackdrop BuildSceneBackdrop(World& world, Transform* parent) {
-  Texture2D* picture = world.resources.Get<Texture2D>("MenuBackdrop");
-  if (!picture) picture = world.resources.Add("MenuBackdrop", MakeMenuBackdrop());
-  Sprite* sprite = world.resources.Get<Sprite>("MenuBackdrop");
-  if (!sprite)
-    sprite = world.resources.Add("MenuBackdrop",
-                                 std::make_unique<Sprite>(Sprite{"MenuBackdrop", picture, {}}));
-
   SceneBackdrop b;
   b.sceneBg = SceneKit::UiFill(world, "SceneBg", parent);
   b.sceneBg->transform().SetSiblingIndex(0);
-  b.image = SceneKit::AddImage(b.sceneBg, sprite);
+  b.image = SceneKit::AddImage(b.sceneBg, LoadMenuAssets(world).backdrop);
   b.image->raycastTarget = false;
   b.animator = b.sceneBg->AddComponent<Animator>();
   Image* image = b.image;

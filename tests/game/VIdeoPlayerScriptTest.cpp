@@ -80,7 +80,9 @@ struct FramePlayer : GameFixture {
   Animator* background = nullptr;
 
   FramePlayer() {
-    assets = ::testing::TempDir() + "whale_streaming_assets";
+    // One folder per test: ctest runs the tests of this file side by side.
+    assets = ::testing::TempDir() + "whale_streaming_assets_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(assets);
     std::filesystem::create_directories(assets + "/clip");
     world.application.streamingAssetsPath = assets;

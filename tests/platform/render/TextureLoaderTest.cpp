@@ -21,7 +21,9 @@ struct TextureLoading : ::testing::Test {
 
   TextureLoading() {
     world.log.echo = false;
-    dir = ::testing::TempDir() + "whale_texture_loader";
+    // One folder per test: ctest runs the tests of this file side by side.
+    dir = ::testing::TempDir() + "whale_texture_loader_" +
+          ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
