@@ -16,6 +16,7 @@
 #include "Scripts/LevelManagerScript.h"
 #include "Scripts/LevelScript.h"
 #include "Scripts/LevelsData.h"
+#include "Scripts/Movement.h"
 #include "Scripts/TimeScript.h"
 #include "Scripts/WhaleFishDetectorScript.h"
 #include "Whale/CamSmoothFollowScript.h"
@@ -532,4 +533,8 @@ void BuildLevelScene(World& w) {
   manager->timeUpImage = hud.timeUp;
   manager->levelFailDialog = dialogs.levelFail.root;
   manager->healtBar = hud.healthBar;
+
+  // "p" saves a numbered picture of the level in the data folder. The developer mover carries
+  // the key; it sits on an empty object, so its own W/S/A/D moves nothing the player sees.
+  w.CreateObject("Screenshots")->AddComponent<Movement>();
 }
