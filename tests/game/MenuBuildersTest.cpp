@@ -9,10 +9,10 @@
 #include "GameFixture.h"
 #include "Scripts/VIdeoPlayerScript.h"
 #include "platform/render/Animator.h"
+#include "platform/render/CaptureWriter.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ScreenCapture.h"
 #include "platform/render/TextureLoader.h"
 #include "platform/ui/RawImage.h"
 #include "scenes/FreeModePreview.h"
@@ -79,9 +79,10 @@ TEST_F(MenuBuilders, TheFreeModePreviewPlaysAndFadesTheBackdropBehindIt) {
     Object("Title", canvas);
     preview = BuildFreeModePreview(world, &canvas->transform(), {0.5f, 0.5f}, {200, 0}, {480, 270});
     backdrop = BuildSceneBackdrop(world, &canvas->transform());
+    CaptureWriter writer;
     for (int i = 1; i <= preview.player->numberOfFrames; ++i) {
       std::vector<uint8_t> rgba(8 * 8 * 4, static_cast<uint8_t>(i));
-      ScreenCapture::WritePng(assets + "/FreeMode/frame" + std::to_string(i) + ".png", 8, 8, rgba);
+      writer.Write(assets + "/FreeMode/frame" + std::to_string(i) + ".png", 8, 8, rgba);
     }
   });
   EXPECT_EQ(preview.element->name, "FreeMode");

@@ -13,7 +13,7 @@
 #include "GameFixture.h"
 #include "Scripts/VIdeoPlayerScript.h"
 #include "platform/render/Animator.h"
-#include "platform/render/ScreenCapture.h"
+#include "platform/render/CaptureWriter.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/TextureLoader.h"
 #include "platform/ui/RawImage.h"
@@ -90,13 +90,14 @@ struct FramePlayer : GameFixture {
   // Pictures 1..n of "/clip/frame", each 4 x 4 with its number in the red channel; `missing`
   // is left out.
   void Pictures(int n, int missing = 0) {
+    CaptureWriter writer;
     for (int i = 1; i <= n; ++i)
-      if (i != missing) Picture(assets + "/clip/frame" + std::to_string(i) + ".png", i);
-  }
-  static void Picture(const std::string& path, int number) {
+      if (i != missing) Picture(writer, assets + "/clip/frame" + std::to_string(i) + ".png", i);
+  }  // the writer finishes every picture before it goes
+  static void Picture(CaptureWriter& writer, const std::string& path, int number) {
     std::vector<uint8_t> rgba(4 * 4 * 4, 255);
     for (size_t p = 0; p < rgba.size(); p += 4) rgba[p] = static_cast<uint8_t>(number * 10);
-    ASSERT_TRUE(ScreenCapture::WritePng(path, 4, 4, rgba));
+    ASSERT_TRUE(writer.Write(path, 4, 4, rgba));
   }
   void Build(const std::string& name, int n, float r, const std::string& prefix = "/clip/frame") {
     world.Build([&] {
@@ -217,7 +218,10 @@ TEST_F(FramePlayer, AnAbsoluteLookingPrefixStillReadsInsideTheFolder) {
   // as a path inside the folder, so the outside picture is never loaded.
   const std::string outside = ::testing::TempDir() + "whale_outside";
   std::filesystem::create_directories(outside);
-  Picture(outside + "/x1.png", 7);
+  {
+    CaptureWriter writer;
+    Picture(writer, outside + "/x1.png", 7);
+  }
   Build("FreeMode", 1, 1, outside + "/x");
   Run(3);
   EXPECT_EQ(raw->texture, nullptr);

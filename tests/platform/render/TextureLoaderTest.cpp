@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/core/World.h"
-#include "platform/render/ScreenCapture.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/TextureLoader.h"
+#include "platform/render/internal/CaptureFile.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ struct TextureLoading : ::testing::Test {
       rgba[i * 4 + 2] = bottom ? 0 : 255;
     }
     std::string path = dir + "/" + name;
-    EXPECT_TRUE(ScreenCapture::WritePng(path, 6, 4, rgba));
+    EXPECT_TRUE(CaptureFile::WritePng(path, 6, 4, rgba));
     return path;
   }
   // Frames until the request is done; the worker is given time between them.
