@@ -231,8 +231,15 @@ int main(int argc, char** argv) {
   auto window = OpenWindow(1280, 720);
   if (!window) return 1;
   std::printf("main menu scenery at 1280 x 720, llvmpipe with 2 threads:\n");
-  for (bool merged : {true, false}) {
-    Drawn d = DrawMenu(*window, merged);
+  // Three rounds taking turns, so that neither variant has the machine to itself: the median
+  // round of each is printed.
+  std::vector<Drawn> rounds[2];
+  for (int round = 0; round < 3; ++round)
+    for (int merged = 1; merged >= 0; --merged) rounds[merged].push_back(DrawMenu(*window, merged));
+  for (int merged = 1; merged >= 0; --merged) {
+    std::vector<Drawn>& r = rounds[merged];
+    std::sort(r.begin(), r.end(), [](const Drawn& a, const Drawn& b) { return a.fps < b.fps; });
+    const Drawn& d = r[r.size() / 2];
     std::printf("  %-34s %8.1f fps, %3d draw calls, %.2f ms renderer CPU (medians)\n",
                 merged ? "rocks and coral merged" : "rocks and coral apart", d.fps, d.calls,
                 d.renderMs);
