@@ -51,11 +51,9 @@ struct SceneryFish : GameFixture {
       right = Object("PathRight");
       left = Object("PathLeft");
       for (int i = 0; i < rightCount; ++i)
-        Object("R" + std::to_string(i), right)->transform().localPosition = {20.0f + 2 * i,
-                                                                             1.0f * i, -30};
+        Object("Waypoint", right)->transform().localPosition = {20.0f + 2 * i, 1.0f * i, -30};
       for (int i = 0; i < leftCount; ++i)
-        Object("L" + std::to_string(i), left)->transform().localPosition = {-20.0f - 2 * i,
-                                                                            -1.0f * i, 40};
+        Object("Waypoint", left)->transform().localPosition = {-20.0f - 2 * i, -1.0f * i, 40};
       fish = Object("Fish");
       fish->transform().localPosition = {0, 0, 5};
       fish->transform().SetEulerAngles({0, heading, 0});
