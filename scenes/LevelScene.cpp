@@ -283,6 +283,8 @@ Player BuildWhale(World& w, const LevelAssets& a) {
   hull->direction = 2;
   hull->radius = 1.4f;
   hull->height = 7.0f;
+  // Only the mouth eats and nudges passing fish; the flank and tail take no part in contacts.
+  hull->ignoreTriggers = true;
   auto* mouth = p.whale->AddComponent<SphereCollider>();
   mouth->isTrigger = true;
   mouth->center = {0, 0, 3.6f};
