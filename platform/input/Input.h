@@ -56,6 +56,10 @@ class Input : public Subsystem {
   bool joystickHeld() const;
   // Sets one source's deflection (each axis clamped to [-1, 1]) and whether it holds the stick.
   void SetVirtualStick(StickSource source, Vector2 value, bool held);
+  // Whether the arrow keys and a gamepad's stick count for the virtual stick (true until told
+  // otherwise): the interface clears it while no on-screen joystick could be touched, so that
+  // keys act only where a finger could.
+  void SetKeyStickReachable(bool reachable) { keyStickReachable_ = reachable; }
 
   // ---- pointers (this frame): touches that began, moved, stayed or ended
   const std::vector<Touch>& touches() const { return touches_; }
@@ -90,6 +94,7 @@ class Input : public Subsystem {
 
   void Apply(const Event& e);
   void UpdateArrowStick();
+  bool Counts(StickSource source) const;
 
   World& world_;
   std::vector<Event> queue_;
@@ -98,4 +103,5 @@ class Input : public Subsystem {
   std::unordered_map<int, Vector2> lastPositions_;
   float horizontal_ = 0, vertical_ = 0;
   std::array<Stick, 3> sticks_{};
+  bool keyStickReachable_ = true;
 };
