@@ -210,6 +210,32 @@ TEST_F(LevelScene, BackKeyIsIgnoredWhileTheObjectiveDialogIsOpenOrTheLevelHasEnd
   }
 }
 
+TEST_F(LevelScene, GoingToTheBackgroundOpensThePauseMenuWhereTheBackKeyWould) {
+  struct Case {
+    const char* what;
+    bool objectiveOpen, failed, pauseOpen;
+    bool opens;
+  };
+  for (Case c : {Case{"playing", false, false, false, true},
+                 Case{"objective dialog", true, false, false, false},
+                 Case{"failed", false, true, false, false},
+                 Case{"already paused", false, false, true, false}}) {
+    SCOPED_TRACE(c.what);
+    ClearScene();
+    Build(2);
+    objDialog->SetActive(c.objectiveOpen);
+    manager->pauseDialog->SetActive(c.pauseOpen);
+    Constansts::isLevelFail = c.failed;
+    Frames(1);
+    world.BroadcastApplicationPause(true);
+    world.BroadcastApplicationPause(false);  // coming back changes nothing
+    Frames(1);
+    EXPECT_EQ(manager->pauseDialog->activeSelf(), c.opens || c.pauseOpen);
+    EXPECT_EQ(pause->calls,
+              c.opens ? std::vector<std::string>{"PauseClicked"} : std::vector<std::string>{});
+  }
+}
+
 TEST_F(LevelScene, TimeUpHidesTheHudAtOnceAndOpensTheFailDialogAfterOneAndAQuarterSeconds) {
   Build(1);
   Frames(1);
