@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderWindow.h"
@@ -92,10 +93,17 @@ void EventPump::SetBackground(bool minimised, bool focusLost, bool background) {
   const bool paused = minimised_ || focusLost_ || background_;
   if (paused == paused_) return;
   paused_ = paused;
+  AudioSystem& audio = world_.Get<AudioSystem>();
   if (paused) {
     world_.Get<Input>().QueueReleaseAll();
     mouseDown_ = false;
     fingers_.clear();
+    // Only a pause set here is lifted on the way back: the game's own (effects off) stays.
+    heldAudio_ = !audio.paused();
+    audio.SetPaused(true);
+  } else if (heldAudio_) {
+    audio.SetPaused(false);
+    heldAudio_ = false;
   }
   world_.BroadcastApplicationPause(paused);
 }

@@ -6,6 +6,7 @@
 
 #include "RenderTestWindow.h"
 #include "platform/app/EventPump.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 
@@ -155,13 +156,23 @@ TEST_F(EventPumpTest, GoingToTheBackgroundPausesOnceReleasesInputAndStopsDrawing
   EXPECT_EQ(listener->heard, std::vector<bool>{true});
   EXPECT_TRUE(pump->hidden());
   EXPECT_FALSE(input->GetKey("space"));
+  EXPECT_TRUE(world.Get<AudioSystem>().paused());
   WindowEvent(SDL_WINDOWEVENT_RESTORED);
   Step();
   EXPECT_FALSE(pump->hidden());
   EXPECT_EQ(listener->heard, std::vector<bool>{true});  // still out of focus
+  EXPECT_TRUE(world.Get<AudioSystem>().paused());
   WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   Step();
   EXPECT_EQ(listener->heard, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(world.Get<AudioSystem>().paused());
+  // A pause the game set itself (effects off) is still on after a trip to the background.
+  world.Get<AudioSystem>().SetPaused(true);
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  Step();
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Step();
+  EXPECT_TRUE(world.Get<AudioSystem>().paused());
 
   SDL_Event e{};
   e.type = SDL_APP_WILLENTERBACKGROUND;
