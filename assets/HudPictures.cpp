@@ -204,16 +204,20 @@ void Panel(PictureCanvas& c) {
          });
 }
 
-void ButtonFace(PictureCanvas& c) {
+// A pill-shaped button face: a dark edge, a vertical gradient and a gloss.
+void ButtonFace(PictureCanvas& c, Color edge, Color low, Color high) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   auto box = [=](Vector2 p) {
     return Sdf::RoundedBox(p, {w / 2, h / 2}, {w / 2 - 3, h / 2 - 3}, h / 2 - 6);
   };
-  c.FillColor(box, kButtonEdge);
-  c.Fill([&](Vector2 p) { return box(p) + 5; },
-         Vertical(Rgba(0.22f, 0.62f, 0.1f), Rgba(0.5f, 0.88f, 0.28f), 0, h));
+  c.FillColor(box, edge);
+  c.Fill([&](Vector2 p) { return box(p) + 5; }, Vertical(low, high, 0, h));
   Gloss(
       c, [&](Vector2 p) { return box(p) + 9; }, h * 0.5f, h * 0.9f, 0.35f);
+}
+
+void ButtonFace(PictureCanvas& c) {
+  ButtonFace(c, kButtonEdge, Rgba(0.22f, 0.62f, 0.1f), Rgba(0.5f, 0.88f, 0.28f));
 }
 
 // Lettering from a distance field: a soft shadow, a dark outline and a gradient fill.
@@ -244,6 +248,86 @@ struct CaptionMetrics {
 CaptionMetrics Metrics(int height) {
   float ppu = height * 0.1f;
   return {ppu, 0.9f, height * 0.055f, {height * 0.025f, -height * 0.04f}};
+}
+
+// A five-pointed star's outline around `centre`, outer radius `r`, one point straight up.
+std::vector<Vector2> StarPoints(Vector2 centre, float r) {
+  std::vector<Vector2> star;
+  for (int i = 0; i < 10; ++i) {
+    float a = Mathf::PI / 2 + i * Mathf::PI / 5, radius = i % 2 ? r * 0.45f : r;
+    star.push_back(centre + Vector2(std::cos(a), std::sin(a)) * radius);
+  }
+  return star;
+}
+
+void StarPicture(PictureCanvas& c) {
+  const std::vector<Vector2> star = StarPoints({64, 62}, 58);
+  auto shape = [&](Vector2 p) { return Sdf::Polygon(p, star) + 2; };
+  Outlined(c, shape, Vertical(Rgba(0.95f, 0.55f, 0.05f), Rgba(1.0f, 0.92f, 0.35f), 10, 118), 6,
+           Rgba(0.35f, 0.18f, 0.02f));
+  // A lighter inner star and a glint, so it reads as polished gold.
+  const std::vector<Vector2> inner = StarPoints({64, 64}, 34);
+  c.FillColor([&](Vector2 p) { return Sdf::Polygon(p, inner) + 1; }, Rgba(1, 0.97f, 0.7f, 0.45f));
+  c.FillColor(
+      [](Vector2 p) {
+        return Sdf::Capsule(p, {42, 70}, {52, 78}, 3.5f);
+      },
+      Rgba(1, 1, 1, 0.85f));
+}
+
+void StarSocket(PictureCanvas& c) {
+  const std::vector<Vector2> star = StarPoints({64, 62}, 58);
+  auto shape = [&](Vector2 p) { return Sdf::Polygon(p, star) + 2; };
+  c.FillColor([&](Vector2 p) { return shape(p) - 5; }, Rgba(0.55f, 0.85f, 1.0f, 0.45f));
+  c.FillColor(shape, Rgba(0.01f, 0.06f, 0.16f, 0.75f));
+}
+
+// A loudspeaker on the left of a 128 px button, with sound waves or a cross beside it.
+void Speaker(PictureCanvas& c, bool on) {
+  const std::vector<Vector2> cone = {{30, 52}, {46, 52}, {68, 34}, {68, 94}, {46, 76}, {30, 76}};
+  c.FillColor([&](Vector2 p) { return Sdf::Polygon(p, cone) - 1; }, Rgba(1, 1, 1));
+  if (on) {
+    for (float r : {18.0f, 32.0f})
+      c.FillColor(
+          [=](Vector2 p) {
+            Vector2 d = p - Vector2(66, 64);
+            float ring = std::fabs(d.magnitude() - r) - 3.5f;
+            // Only the arc to the right of the cone.
+            return std::max(ring, std::fabs(std::atan2(d.y, d.x)) * r - r * 0.8f);
+          },
+          Rgba(1, 1, 1));
+  } else {
+    c.FillColor(
+        [](Vector2 p) {
+          return Sdf::Capsule(p, {78, 50}, {100, 78}, 5);
+        },
+        Rgba(1, 0.3f, 0.25f));
+    c.FillColor(
+        [](Vector2 p) {
+          return Sdf::Capsule(p, {78, 78}, {100, 50}, 5);
+        },
+        Rgba(1, 0.3f, 0.25f));
+  }
+}
+
+// Two beamed quavers; crossed out when music is off.
+void Note(PictureCanvas& c, bool on) {
+  const Color ink = on ? Rgba(1, 1, 1) : Rgba(1, 1, 1, 0.55f);
+  for (Vector2 head : {Vector2{46, 40}, Vector2{82, 48}}) {
+    c.FillColor([=](Vector2 p) { return Ellipse(p, head, {13, 10}); }, ink);
+    c.FillColor(
+        [=](Vector2 p) {
+          return Sdf::Capsule(p, head + Vector2(11, 2), head + Vector2(11, 54), 3.5f);
+        },
+        ink);
+  }
+  c.FillColor([](Vector2 p) { return Sdf::Capsule(p, {57, 94}, {93, 102}, 6); }, ink);
+  if (!on)
+    c.FillColor(
+        [](Vector2 p) {
+          return Sdf::Capsule(p, {28, 28}, {100, 100}, 5.5f);
+        },
+        Rgba(1, 0.3f, 0.25f));
 }
 
 }  // namespace
@@ -280,6 +364,13 @@ std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string&
   auto paint = [&name](int width, int height, auto edge, void (*draw)(PictureCanvas&)) {
     PictureCanvas c(width, height, edge);
     draw(c);
+    return c.ToTexture(name);
+  };
+  auto round = [&name](bool on, void (*symbol)(PictureCanvas&, bool)) {
+    PictureCanvas c(128, 128, Rgba(1, 1, 1));
+    const Color low = on ? Rgba(0.05f, 0.3f, 0.65f) : Rgba(0.2f, 0.24f, 0.3f);
+    const Color high = on ? Rgba(0.2f, 0.6f, 0.95f) : Rgba(0.42f, 0.48f, 0.55f);
+    RoundButton(c, 128, low, high, 1, [&] { symbol(c, on); });
     return c.ToTexture(name);
   };
   switch (picture) {
@@ -358,6 +449,34 @@ std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string&
       StrokeFont font(6.2f, 0.9f, 6, "OK");
       Letter(c, font.Render("OK", 256, 96), 4, Rgba(0.92f, 0.95f, 0.92f), Rgba(1, 1, 1),
              Rgba(0.06f, 0.25f, 0.04f), {2, -3});
+      return c.ToTexture(name);
+    }
+    case HudPicture::Star: {
+      PictureCanvas c(128, 128, Rgba(0.35f, 0.18f, 0.02f));
+      StarPicture(c);
+      return c.ToTexture(name);
+    }
+    case HudPicture::StarSocket: {
+      PictureCanvas c(128, 128, Rgba(0.55f, 0.85f, 1.0f));
+      StarSocket(c);
+      return c.ToTexture(name);
+    }
+    case HudPicture::SoundOn:
+    case HudPicture::SoundOff:
+      return round(picture == HudPicture::SoundOn, Speaker);
+    case HudPicture::MusicOn:
+    case HudPicture::MusicOff:
+      return round(picture == HudPicture::MusicOn, Note);
+    case HudPicture::BlueButton: {
+      const Color edge = Rgba(0.03f, 0.12f, 0.35f);
+      PictureCanvas c(256, 96, edge);
+      ButtonFace(c, edge, Rgba(0.08f, 0.35f, 0.75f), Rgba(0.35f, 0.68f, 1.0f));
+      return c.ToTexture(name);
+    }
+    case HudPicture::RedButton: {
+      const Color edge = Rgba(0.35f, 0.05f, 0.03f);
+      PictureCanvas c(256, 96, edge);
+      ButtonFace(c, edge, Rgba(0.75f, 0.15f, 0.08f), Rgba(1.0f, 0.45f, 0.3f));
       return c.ToTexture(name);
     }
   }

@@ -38,6 +38,16 @@ enum class HudPicture {
   Panel,
   Button,
   OkButton,
+  // The dialogs': a star and its socket, the sound and music toggles on and off (round, like
+  // the pause button), and blue and red button faces beside the green Button.
+  Star,
+  StarSocket,
+  SoundOn,
+  SoundOff,
+  MusicOn,
+  MusicOff,
+  BlueButton,
+  RedButton,
 };
 std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string& name);
 

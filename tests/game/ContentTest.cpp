@@ -179,6 +179,14 @@ TEST_F(ContentTest, IconsAndButtonsSitOnTransparentCorners) {
                               a.panel,
                               a.button,
                               a.okButton,
+                              a.star,
+                              a.starSocket,
+                              a.soundOn,
+                              a.soundOff,
+                              a.musicOn,
+                              a.musicOff,
+                              a.blueButton,
+                              a.redButton,
                               LoadMenuAssets(*world_).emblem};
   for (const Sprite* s : pictures) {
     ASSERT_NE(s, nullptr);
@@ -208,6 +216,21 @@ TEST_F(ContentTest, IconsAndButtonsSitOnTransparentCorners) {
     for (int j = 0; j < i; ++j)
       EXPECT_GT(Vector3::Distance(mean(*level_->whaleSkins[i]), mean(*level_->whaleSkins[j])), 0.1f)
           << i << j;
+}
+
+TEST_F(ContentTest, TheSoundAndMusicTogglesShowTheirStateAtAGlance) {
+  const InterfaceAssets& d = *ui_;
+  // On and off differ over a good part of the picture, not in a few pixels.
+  auto differing = [](const Texture2D& a, const Texture2D& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        n += Vector3::Distance({a.GetPixel(x, y).r, a.GetPixel(x, y).g, a.GetPixel(x, y).b},
+                               {b.GetPixel(x, y).r, b.GetPixel(x, y).g, b.GetPixel(x, y).b}) > 0.2f;
+    return n;
+  };
+  EXPECT_GT(differing(*d.soundOn->texture, *d.soundOff->texture), 128 * 128 / 4);
+  EXPECT_GT(differing(*d.musicOn->texture, *d.musicOff->texture), 128 * 128 / 4);
 }
 
 TEST_F(ContentTest, MadeOncePerWorldAndTheSameInEveryRun) {
