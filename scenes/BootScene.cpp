@@ -1,6 +1,6 @@
 // The boot scene, until the menus exist: the game's name on the sea's colour for three seconds
 // while the models and pictures are made, then the level (level 9 unless a script chose
-// another).
+// another). Standing in for the main menu, it also makes the run's ad coordinator.
 #include "assets/InterfaceAssets.h"
 #include "assets/LevelAssets.h"
 #include "assets/MenuAssets.h"
@@ -32,6 +32,12 @@ class OpenAfter : public Component {
 }  // namespace
 
 void BuildBootScene(World& w) {
+  if (!w.Find("AdsManager")) {
+    if (GameObject* ads = w.Instantiate("Prefabs/AdsManager")) {
+      w.DontDestroyOnLoad(ads);
+      ads->name = "AdsManager";
+    }
+  }
   GameObject* boot = w.CreateObject("Boot");
   auto* open = boot->AddComponent<OpenAfter>();
   open->scene = "Level";

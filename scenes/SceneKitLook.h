@@ -11,7 +11,7 @@ namespace SceneKit {
 namespace Palette {
 inline constexpr Color kInk{1, 1, 1, 1};                    // text on panels and bars
 inline constexpr Color kGold{1.0f, 0.84f, 0.25f, 1};        // titles and the objective line
-inline constexpr Color kPanel{0.05f, 0.22f, 0.36f, 0.92f};  // dialog panels
+inline constexpr Color kPanel{0.05f, 0.22f, 0.36f, 0.97f};  // dialog panels
 inline constexpr Color kBarShade{0, 0, 0, 0.45f};           // behind the HUD's counters
 inline constexpr Color kDialogDim{0, 0, 0, 0.55f};          // over the level behind a dialog
 // A little lighter behind the objective, whose level is about to start.
@@ -22,6 +22,8 @@ inline constexpr Color kOpenSea{0.03f, 0.22f, 0.34f, 1};  // behind the boot scr
 
 namespace FontSize {
 inline constexpr int kHeadline = 96;  // the game's name
+inline constexpr int kBanner = 60;    // a banner over the level ("LEVEL COMPLETE!")
+inline constexpr int kBalance = 44;   // the coin balance on the result panel
 inline constexpr int kDialogTitle = 44;
 inline constexpr int kObjectiveTitle = 40;
 inline constexpr int kClock = 36;
