@@ -5,6 +5,8 @@
 // measured in play: the bot plays the level in the window, frames counted from the tap on OK.
 // "load ms" is the median of later loads; "first ms" the first load after the boot scene (it also
 // builds the prey's navigation surface, which later loads take from the cache).
+// Then the screens over a level beside play, in the same run: the level-complete screen (showcase
+// orbit and spinning stars) and the pause menu, frames per second and draw calls each.
 // Goals: <= 100 ms load, <= 1 ms update, >= 60 fps, <= 200 MB, a win within 60 % of the limit.
 #include <sys/resource.h>
 
@@ -12,6 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +54,8 @@ long PeakMegabytes() {
 std::unique_ptr<World> MakeWorld(GameContent& content) {
   auto world = std::make_unique<World>(1);
   world->log.echo = false;
+  // The showcase camera's snapshot of a won level goes to the data folder: not the working one.
+  world->application.dataPath = std::filesystem::temp_directory_path().string();
   world->Get<Input>();
   content.Register(*world);
   return world;
@@ -108,11 +114,16 @@ double BotSeconds(World& world, GameContent& content, const std::string& scriptN
   return -1;
 }
 
-// Frames per second drawn while the bot plays the level through its script: the whale swims,
-// the camera follows and the fish flee, as a player sees it once the objective dialog and the
-// opening sheet are gone. Also the draw calls and the renderer's own CPU time (medians).
-double DrawnFps(GameContent& content, int level, const std::string& scriptName, int& drawCalls,
-                double& renderMs) {
+struct Drawn {
+  double fps = 0;
+  int calls = 0;        // draw calls per frame
+  double renderMs = 0;  // the renderer's own CPU time per frame
+};
+
+// Frames drawn at 1280 x 720 while `phase` holds, as the automation script plays the level, and
+// for `after` more frames once it has ended (medians).
+Drawn DrawWhile(GameContent& content, int level, const std::string& scriptName,
+                const std::function<bool(World&)>& phase, int after = 0) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("LP_NUM_THREADS", "2", 1);
   std::string error;
@@ -121,31 +132,40 @@ double DrawnFps(GameContent& content, int level, const std::string& scriptName, 
   auto window = RenderWindow::Open(options, error);
   if (!window) {
     std::fprintf(stderr, "no window: %s\n", error.c_str());
-    return 0;
+    return {};
   }
   auto script = ReadScript(content, scriptName);
-  if (!script) return 0;
+  if (!script) return {};
   auto world = MakeWorld(content);
   auto& renderer = world->Install(std::make_unique<Renderer>(*world, *window));
   Constansts::Reset();
   Constansts::levelNum = level;
   ScriptRunner runner(*world, content, std::move(*script));
   std::vector<double> frames, cpu, calls;
-  while (frames.size() < 600 && runner.Tick()) {
-    const bool inPlay = world->Find("Whale") && !world->Find("ObjectiveDialog") &&
-                        !world->Find("Sheet") && !world->Find("LevelCompleteDialog");
+  bool running = true;
+  while (frames.size() < 600 && (running || after-- > 0)) {
+    running = running && runner.Tick();
+    const bool measured = phase(*world);
     auto t = Clock::now();
     world->Frame(1.0 / Time::gameFrameRate);
     window->Swap();
-    if (!inPlay) continue;
+    if (!measured) continue;
     frames.push_back(Ms(Clock::now() - t));
     cpu.push_back(renderer.cpuMilliseconds());
     calls.push_back(renderer.drawCalls());
   }
-  drawCalls = static_cast<int>(Median(calls));
-  renderMs = Median(cpu);
-  world.reset();
-  return frames.empty() ? 0 : 1000.0 / Median(frames);
+  Drawn d;
+  d.calls = static_cast<int>(Median(calls));
+  d.renderMs = Median(cpu);
+  d.fps = frames.empty() ? 0 : 1000.0 / Median(frames);
+  return d;
+}
+
+// In play: the whale swims, the camera follows and the fish flee, as a player sees it once the
+// objective dialog and the opening sheet are gone.
+bool InPlay(World& world) {
+  return world.Find("Whale") && !world.Find("ObjectiveDialog") && !world.Find("Sheet") &&
+         !world.Find("LevelCompleteDialog") && !world.Find("PauseDialog");
 }
 
 }  // namespace
@@ -168,14 +188,35 @@ int main() {
     world->LoadSceneNow("Level");
     double bot = BotSeconds(*world, *content, c.script);
     world.reset();
-    int calls = 0;
-    double renderMs = 0;
-    double fps = DrawnFps(*content, c.level, c.script, calls, renderMs);
+    Drawn play = DrawWhile(*content, c.level, c.script, InPlay);
     float limit = table.GetLevelTime(c.level - 1);
     char botText[32];
     std::snprintf(botText, sizeof botText, "%.0f/%.0f", bot, limit);
     std::printf("%-6d %9.1f %9.1f %10.3f %8.1f %7d %9.2f %12s %8ld\n", c.level, load, first, update,
-                fps, calls, renderMs, bot < 0 ? "not won" : botText, PeakMegabytes());
+                play.fps, play.calls, play.renderMs, bot < 0 ? "not won" : botText,
+                PeakMegabytes());
+  }
+
+  // The screens over a level, drawn in the same run as play: the level-complete screen (its
+  // banner over the showcase orbit, then the panel with the stars spinning in), and the pause
+  // menu, open and frozen.
+  struct Screen {
+    const char* name;
+    int level;
+    const char* script;
+    std::function<bool(World&)> phase;
+    int after;
+  };
+  const Screen screens[] = {
+      {"play", 3, "level3_chest.txt", InPlay, 0},
+      {"complete", 3, "level3_chest.txt",
+       [](World& w) { return w.Find("LevelCompleteDialog") != nullptr; }, 360},
+      {"pause", 2, "pause_menu.txt", [](World& w) { return w.Find("PauseDialog") != nullptr; }, 0},
+  };
+  std::printf("\n%-9s %6s %8s %7s %9s\n", "screen", "level", "fps", "calls", "render ms");
+  for (const Screen& s : screens) {
+    Drawn d = DrawWhile(*content, s.level, s.script, s.phase, s.after);
+    std::printf("%-9s %6d %8.1f %7d %9.2f\n", s.name, s.level, d.fps, d.calls, d.renderMs);
   }
   return 0;
 }
