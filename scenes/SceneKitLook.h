@@ -40,6 +40,10 @@ inline constexpr Vector2 kLeft{0, 0.5f}, kCentre{0.5f, 0.5f};
 inline constexpr Vector2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 }  // namespace Anchor
 
+// Height of the banner strip the ad network shows at the top of every screen but the loading
+// screen; what must stay visible sits below it.
+inline constexpr float kBannerHeight = 50;
+
 // A HUD bar: a rounded shade `size` big, an icon `iconSize` square at `iconLeft` from its left
 // edge, and a label `labelSize` big at `labelLeft`, both centred on the bar's height.
 struct HudBarStyle {
