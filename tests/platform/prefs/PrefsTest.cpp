@@ -115,6 +115,17 @@ TEST_F(PrefsTest, RowsThatAreNotIntsAreSkippedAndHugeIntsClampedWithOneLine) {
   EXPECT_EQ(Errors()[0].find("\"Text\""), std::string::npos) << Errors()[0];
 }
 
+// A hand-edited file may hold keys made to move a terminal's cursor or fake a line of the log.
+TEST_F(PrefsTest, AKeyReadFromTheFileReachesTheLogEscaped) {
+  RawExec(file,
+          "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER);"
+          "INSERT INTO prefs VALUES (char(27) || '[2J' || char(10) || 'error: fake', 'text');");
+  Open(file).reset();
+  auto errors = Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"\\x1b[2J\\nerror: fake\""), std::string::npos) << errors[0];
+}
+
 TEST_F(PrefsTest, KeysAreStoredLiterallyWhateverTheyContain) {
   const std::vector<std::string> keys = {
       "Whale Unlocked1",
