@@ -219,8 +219,10 @@ bool ReadOnce(const std::string& path, bool immutable, PrefsDatabase::Contents& 
     return false;
   }
 
+  // The full check, not the quick one: only it sees an index that disagrees with its table, and
+  // through such an index a write to one key lands on another.
   std::string check;
-  if (!Query(c.db, "PRAGMA quick_check(1)", "it cannot be read", error,
+  if (!Query(c.db, "PRAGMA integrity_check(1)", "it cannot be read", error,
              [&](sqlite3_stmt* s) { check = ColumnText(s, 0); }))
     return false;
   if (check != "ok") {

@@ -59,6 +59,19 @@ const std::vector<Case>& Cases() {
          t.MakeFullDatabase();
          t.Scribble(5, 1);
        }},
+      // The key changed in the table but not in its index: the quick check passes such a file,
+      // and a write to "Coins" would then land on the row of another key.
+      {"index that disagrees with its table", Then::MovedAside, "integrity check", false,
+       [](PrefsTest& t) {
+         RawExec(t.file,
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER);"
+                 "INSERT INTO prefs VALUES ('Coins', 42);");
+         std::string bytes = ReadFile(t.file);
+         const size_t row = bytes.find("Coins", 4096);  // page 2 holds the table, page 3 the index
+         ASSERT_LT(row, 8192u);
+         bytes[row + 1] = 'U';
+         WriteFile(t.file, bytes);
+       }},
       {"folder in place of the file", Then::MovedAside, "a folder is in its place", false,
        [](PrefsTest& t) {
          fs::create_directory(t.file);
