@@ -40,22 +40,18 @@ void Fail(sqlite3* db, int code, const std::string& what, PrefsDatabase::Error& 
   error = {what + ": " + Message(db, code), FaultOf(code)};
 }
 
-// Closes the connection on every way out, whether or not it opened.
-struct Connection {
-  sqlite3* db = nullptr;
-  Connection() = default;
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-  ~Connection() { sqlite3_close(db); }
+// A connection or a statement, closed or finalised on every way out (nothing when it never
+// opened).
+template <typename T, int (*Release)(T*)>
+struct Owned {
+  T* p = nullptr;
+  Owned() = default;
+  Owned(const Owned&) = delete;
+  Owned& operator=(const Owned&) = delete;
+  ~Owned() { Release(p); }
 };
-
-struct Statement {
-  sqlite3_stmt* stmt = nullptr;
-  Statement() = default;
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  ~Statement() { sqlite3_finalize(stmt); }
-};
+using Connection = Owned<sqlite3, sqlite3_close>;
+using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
 std::string ColumnText(sqlite3_stmt* stmt, int column) {
   const unsigned char* text = sqlite3_column_text(stmt, column);
@@ -73,9 +69,9 @@ template <typename Row>
 bool Query(sqlite3* db, const char* sql, const std::string& what, PrefsDatabase::Error& error,
            Row row) {
   Statement s;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &s.stmt, nullptr);
+  int rc = sqlite3_prepare_v2(db, sql, -1, &s.p, nullptr);
   if (rc == SQLITE_OK)
-    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) row(s.stmt);
+    while ((rc = sqlite3_step(s.p)) == SQLITE_ROW) row(s.p);
   if (rc != SQLITE_DONE) Fail(db, rc, what, error);
   return rc == SQLITE_DONE;
 }
@@ -183,20 +179,20 @@ bool ReadOnce(const std::string& path, bool immutable, PrefsDatabase::Contents& 
   stop = Stop::Judged;
   Connection c;
   // A plain path is always a file name, never options; the one URI is built here.
-  int rc = immutable ? sqlite3_open_v2(ImmutableUri(path).c_str(), &c.db,
+  int rc = immutable ? sqlite3_open_v2(ImmutableUri(path).c_str(), &c.p,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                     : sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READONLY, nullptr);
+                     : sqlite3_open_v2(path.c_str(), &c.p, SQLITE_OPEN_READONLY, nullptr);
   if (rc != SQLITE_OK) {
-    Fail(c.db, rc, "it cannot be opened", error);
+    Fail(c.p, rc, "it cannot be opened", error);
     return false;
   }
-  sqlite3_busy_timeout(c.db, kBusyTimeoutMs);
-  sqlite3_extended_result_codes(c.db, 1);
+  sqlite3_busy_timeout(c.p, kBusyTimeoutMs);
+  sqlite3_extended_result_codes(c.p, 1);
 
   // The schema first: a database of something else is not ours to check, let alone to change.
   bool hasPrefs = false;
   std::vector<std::string> others;
-  if (!Query(c.db, "SELECT type, name FROM sqlite_master", "it cannot be read", error,
+  if (!Query(c.p, "SELECT type, name FROM sqlite_master", "it cannot be read", error,
              [&](sqlite3_stmt* s) {
                const std::string name = ColumnText(s, 1);
                if (ColumnText(s, 0) == "table" && Lower(name) == "prefs")
@@ -204,7 +200,7 @@ bool ReadOnce(const std::string& path, bool immutable, PrefsDatabase::Contents& 
                else if (Lower(name).rfind("sqlite_", 0) != 0)
                  others.push_back(name);
              })) {
-    const int code = sqlite3_extended_errcode(c.db);
+    const int code = sqlite3_extended_errcode(c.p);
     stop = code == SQLITE_READONLY_ROLLBACK    ? Stop::HotJournal
            : code == SQLITE_READONLY_DIRECTORY ? Stop::ReadOnlyFolder
                                                : Stop::Judged;
@@ -222,7 +218,7 @@ bool ReadOnce(const std::string& path, bool immutable, PrefsDatabase::Contents& 
   // The full check, not the quick one: only it sees an index that disagrees with its table, and
   // through such an index a write to one key lands on another.
   std::string check;
-  if (!Query(c.db, "PRAGMA integrity_check(1)", "it cannot be read", error,
+  if (!Query(c.p, "PRAGMA integrity_check(1)", "it cannot be read", error,
              [&](sqlite3_stmt* s) { check = ColumnText(s, 0); }))
     return false;
   if (check != "ok") {
@@ -232,7 +228,7 @@ bool ReadOnce(const std::string& path, bool immutable, PrefsDatabase::Contents& 
     error = {"it failed its integrity check: " + check, Fault::File};
     return false;
   }
-  return !hasPrefs || (CheckShape(c.db, error) && ReadRows(c.db, contents, error));
+  return !hasPrefs || (CheckShape(c.p, error) && ReadRows(c.p, contents, error));
 }
 
 }  // namespace
@@ -252,13 +248,13 @@ bool PrefsDatabase::Read(const std::string& path, Contents& contents, Error& err
   // last commit, and SQLite's own recovery writes them back. It needs a connection that may
   // write; once it has run, the file is read and judged like any other.
   Connection c;
-  int rc = sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READWRITE, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &c.p, SQLITE_OPEN_READWRITE, nullptr);
   if (rc == SQLITE_OK) {
-    sqlite3_busy_timeout(c.db, kBusyTimeoutMs);
-    rc = sqlite3_exec(c.db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(c.p, kBusyTimeoutMs);
+    rc = sqlite3_exec(c.p, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
   }
   if (rc != SQLITE_OK) {
-    error = {"its journal of an unfinished write cannot be rolled back: " + Message(c.db, rc),
+    error = {"its journal of an unfinished write cannot be rolled back: " + Message(c.p, rc),
              Fault::Elsewhere};
     return false;
   }
