@@ -301,12 +301,14 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenForWriting(const std::string& 
   }
 
   // A write that is taken back at once: a folder that refuses the journal, a full disk or a
-  // table that refuses the row shows up now, not at the player's first coin.
-  if (!Exec(raw, "SAVEPOINT write_check", error)) return nullptr;
+  // table that refuses the row shows up now, not at the player's first coin. The whole
+  // transaction is rolled back, not a savepoint: after a savepoint's rollback SQLite 3.40 can
+  // refuse the next write as "malformed" on a file whose header holds a stale page count.
+  if (!Exec(raw, "BEGIN IMMEDIATE", error)) return nullptr;
   std::string writeError;
   bool wrote = db->Write("", 0, writeError);
   std::string undoError;
-  bool undone = Exec(raw, "ROLLBACK TO write_check; RELEASE write_check", undoError);
+  bool undone = Exec(raw, "ROLLBACK", undoError);
   if (!wrote || !undone) {
     error = wrote ? undoError : writeError;
     return nullptr;

@@ -197,6 +197,28 @@ TEST_F(PrefsTest, EachKindOfFileIsMovedAsideReadOrLeftAloneWithOneLine) {
   }
 }
 
+// A page count in the header that SQLite ignores on reading (it is marked stale) must not stop
+// the writes either: the write check on opening once left such a file refusing every write.
+TEST_F(PrefsTest, AFileWithAStalePageCountInItsHeaderTakesWrites) {
+  RawExec(file,
+          "PRAGMA page_size=512; PRAGMA journal_mode=WAL;"
+          "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER);"
+          "INSERT INTO prefs VALUES ('Coins', 7);");
+  // The change counter (24) differs from the counter the page count (28) was valid for (92).
+  std::string bytes = ReadFile(file);
+  bytes.replace(24, 8, std::string("\0\0\0\x55nlo\x03", 8));
+  bytes.replace(92, 4, std::string("\0\0\0\x02", 4));
+  WriteFile(file, bytes);
+  {
+    auto prefs = Open(file);
+    EXPECT_EQ(prefs->GetInt("Coins"), 7);
+    prefs->SetInt("Coins", 12345);
+  }
+  EXPECT_EQ(Open(file)->GetInt("Coins"), 12345);
+  EXPECT_TRUE(MovedAside(file).empty());
+  EXPECT_TRUE(Errors().empty()) << Errors()[0];
+}
+
 // The journal of a write cut short in rollback mode is replayed, as SQLite's recovery does: the
 // file is sound and keeps its last committed values.
 TEST_F(PrefsTest, AWriteCutShortInRollbackModeIsRolledBackAndTheFileKept) {
