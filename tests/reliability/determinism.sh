@@ -23,11 +23,13 @@ SCRIPT
 
 run() {
   mkdir -p "$dir/data$1"
-  "$whale" --headless --data "$dir/data$1" --script "$dir/play.txt" --seed "$2" >"$dir/out$1" 2>&1
+  # Only what the script prints is compared: the log names each run's own data folder.
+  "$whale" --headless --data "$dir/data$1" --script "$dir/play.txt" --seed "$2" >"$dir/out$1" \
+    2>"$dir/err$1"
   local code=$?
   if [[ $code != 0 ]]; then
     printf 'run %s: exit code %s; output:\n' "$1" "$code"
-    head -50 "$dir/out$1"
+    head -50 "$dir/out$1" "$dir/err$1"
     exit 1
   fi
 }
