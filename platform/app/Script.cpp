@@ -187,6 +187,7 @@ constexpr std::array<CommandEntry, kScriptOpCount> kCommands{{
     {"goto", ScriptOp::Goto, ParseGoto},
     {"dump", ScriptOp::Dump, ParseDump},
     {"log", ScriptOp::Log, ParseNoArguments},
+    {"hash", ScriptOp::Hash, ParseNoArguments},
     {"quit", ScriptOp::Quit, ParseNoArguments},
     {"clearplayed", ScriptOp::ClearPlayed, ParseNoArguments},
     {"screenshot", ScriptOp::Screenshot, ParseScreenshot},

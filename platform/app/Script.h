@@ -26,6 +26,7 @@ enum class ScriptOp {
   Goto,
   Dump,
   Log,
+  Hash,
   Quit,
   ClearPlayed,
   Screenshot,

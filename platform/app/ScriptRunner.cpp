@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/app/SceneDump.h"
+#include "platform/app/SceneHash.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -101,6 +102,7 @@ bool ScriptRunner::Step(const ScriptCommand& c) {
       {ScriptOp::Goto, &ScriptRunner::RunGoto},
       {ScriptOp::Dump, &ScriptRunner::RunDump},
       {ScriptOp::Log, &ScriptRunner::RunLog},
+      {ScriptOp::Hash, &ScriptRunner::RunHash},
       {ScriptOp::Quit, &ScriptRunner::RunQuit},
       {ScriptOp::ClearPlayed, &ScriptRunner::RunClearPlayed},
       {ScriptOp::Screenshot, &ScriptRunner::RunScreenshot},
@@ -202,6 +204,12 @@ bool ScriptRunner::RunDump(const ScriptCommand& c) {
 bool ScriptRunner::RunLog(const ScriptCommand&) {
   for (const Log::Line& l : world_.log.lines())
     std::printf("%s%s\n", l.level == Log::Level::Error ? "error: " : "", l.text.c_str());
+  return false;
+}
+
+bool ScriptRunner::RunHash(const ScriptCommand&) {
+  std::printf("%s\n", SceneHash::Of(world_).Describe(world_.time.frameCount).c_str());
+  std::fflush(stdout);
   return false;
 }
 

@@ -42,6 +42,7 @@ class ScriptRunner {
   bool RunGoto(const ScriptCommand& c);
   bool RunDump(const ScriptCommand& c);
   bool RunLog(const ScriptCommand& c);
+  bool RunHash(const ScriptCommand& c);
   bool RunQuit(const ScriptCommand& c);
   bool RunClearPlayed(const ScriptCommand& c);
   bool RunScreenshot(const ScriptCommand& c);
