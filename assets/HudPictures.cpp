@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "assets/ColorMix.h"
+#include "assets/PaintKit.h"
 #include "assets/PictureCanvas.h"
 #include "assets/Pictures.h"
 #include "assets/StrokeFont.h"
@@ -15,49 +16,7 @@
 
 namespace {
 
-const Color kOutline{0.05f, 0.1f, 0.22f, 1};
-const Color kButtonEdge{0.08f, 0.3f, 0.05f, 1};
-
-Color Rgba(float r, float g, float b, float a = 1) {
-  return {r, g, b, a};
-}
-
-// A vertical gradient from `bottom` at y0 to `top` at y1.
-auto Vertical(Color bottom, Color top, float y0, float y1) {
-  return [=](Vector2 p) { return MixColor(bottom, top, (p.y - y0) / (y1 - y0)); };
-}
-
-// An ellipse (approximate distance, good for edges a few pixels wide).
-float Ellipse(Vector2 p, Vector2 c, Vector2 r) {
-  Vector2 q((p.x - c.x) / r.x, (p.y - c.y) / r.y);
-  float k = q.magnitude();
-  return (k - 1) * std::min(r.x, r.y);
-}
-
-// The box around `points`, grown by `grow` pixels: the only pixels a polygon fill can touch.
-std::pair<Vector2, Vector2> Around(const std::vector<Vector2>& points, float grow) {
-  Vector2 lo = points[0], hi = points[0];
-  for (Vector2 p : points) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return {lo - Vector2(grow, grow), hi + Vector2(grow, grow)};
-}
-
-// Shape filled with `paint` inside a dark outline `outline` pixels wide.
-template <class Shape, class Paint>
-void Outlined(PictureCanvas& c, Shape&& shape, Paint&& paint, float outline,
-              Color line = kOutline) {
-  c.FillColor([&](Vector2 p) { return shape(p) - outline; }, line);
-  c.Fill(shape, paint);
-}
-
-// A soft white gloss over the upper part of a shape.
-template <class Shape>
-void Gloss(PictureCanvas& c, Shape&& shape, float y0, float y1, float alpha) {
-  c.Fill(shape,
-         [=](Vector2 p) { return Rgba(1, 1, 1, alpha * Mathf::Clamp01((p.y - y0) / (y1 - y0))); });
-}
+using namespace PaintKit;
 
 void FishIcon(PictureCanvas& c) {
   // A plump orange fish swimming right, with a forked tail and a big eye.
@@ -170,22 +129,6 @@ void BarBackground(PictureCanvas& c) {
          Vertical(Rgba(0.02f, 0.1f, 0.25f, 0.7f), Rgba(0.06f, 0.22f, 0.42f, 0.7f), 4, 60));
 }
 
-// A round button face with a border, the symbol drawn by `symbol`.
-template <class Symbol>
-void RoundButton(PictureCanvas& c, float size, Color low, Color high, float alpha,
-                 Symbol&& symbol) {
-  const float r = size / 2 - 4;
-  const Vector2 centre(size / 2, size / 2);
-  auto disc = [=](Vector2 p) { return Sdf::Circle(p, centre, r); };
-  c.FillColor(disc, Rgba(1, 1, 1, std::min(1.0f, alpha + 0.2f)));
-  Color lo = low, hi = high;
-  lo.a = hi.a = alpha;
-  c.Fill([&](Vector2 p) { return disc(p) + size * 0.05f; }, Vertical(lo, hi, 0, size));
-  Gloss(
-      c, [&](Vector2 p) { return disc(p) + size * 0.08f; }, size * 0.5f, size * 0.95f, 0.3f);
-  symbol();
-}
-
 void Panel(PictureCanvas& c) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   auto box = [=](Vector2 p) {
@@ -204,42 +147,6 @@ void Panel(PictureCanvas& c) {
          });
 }
 
-// A pill-shaped button face: a dark edge, a vertical gradient and a gloss.
-void ButtonFace(PictureCanvas& c, Color edge, Color low, Color high) {
-  const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-  auto box = [=](Vector2 p) {
-    return Sdf::RoundedBox(p, {w / 2, h / 2}, {w / 2 - 3, h / 2 - 3}, h / 2 - 6);
-  };
-  c.FillColor(box, edge);
-  c.Fill([&](Vector2 p) { return box(p) + 5; }, Vertical(low, high, 0, h));
-  Gloss(
-      c, [&](Vector2 p) { return box(p) + 9; }, h * 0.5f, h * 0.9f, 0.35f);
-}
-
-void ButtonFace(PictureCanvas& c) {
-  ButtonFace(c, kButtonEdge, Rgba(0.22f, 0.62f, 0.1f), Rgba(0.5f, 0.88f, 0.28f));
-}
-
-// Lettering from a distance field: a soft shadow, a dark outline and a gradient fill.
-void Letter(PictureCanvas& c, const DistanceField& f, float outline, Color low, Color high,
-            Color line, Vector2 shadow) {
-  const float h = static_cast<float>(c.height());
-  auto at = [&](Vector2 p, Vector2 off) {
-    return f.At(static_cast<int>(p.x - off.x), static_cast<int>(p.y - off.y));
-  };
-  c.Fill([&](Vector2 p) { return at(p, shadow) - outline; },
-         [](Vector2) { return Rgba(0, 0, 0, 0.35f); });
-  c.FillColor([&](Vector2 p) { return at(p, {}) - outline; }, line);
-  c.Fill([&](Vector2 p) { return at(p, {}); },
-         [=](Vector2 p) {
-           // The fill brightens towards the top, with a light band across the upper third.
-           float t = (p.y - h * 0.2f) / (h * 0.6f);
-           Color col = MixColor(low, high, t);
-           return MixColor(col, Rgba(1, 1, 1),
-                           0.25f * std::max(0.0f, 1 - std::fabs(t - 0.78f) * 8));
-         });
-}
-
 // Caption lettering sizes for a picture `height` pixels tall.
 struct CaptionMetrics {
   float ppu, stroke, outline;
@@ -248,16 +155,6 @@ struct CaptionMetrics {
 CaptionMetrics Metrics(int height) {
   float ppu = height * 0.1f;
   return {ppu, 0.9f, height * 0.055f, {height * 0.025f, -height * 0.04f}};
-}
-
-// A five-pointed star's outline around `centre`, outer radius `r`, one point straight up.
-std::vector<Vector2> StarPoints(Vector2 centre, float r) {
-  std::vector<Vector2> star;
-  for (int i = 0; i < 10; ++i) {
-    float a = Mathf::PI / 2 + i * Mathf::PI / 5, radius = i % 2 ? r * 0.45f : r;
-    star.push_back(centre + Vector2(std::cos(a), std::sin(a)) * radius);
-  }
-  return star;
 }
 
 void StarPicture(PictureCanvas& c) {

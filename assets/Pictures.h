@@ -51,6 +51,34 @@ enum class HudPicture {
 };
 std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string& name);
 
-// The menus' sea backdrop: sunlit turquoise at the top fading to deep blue at the bottom, with
-// soft slanting shafts of light; 128 × 256, opaque, meant to be stretched over the screen.
-std::unique_ptr<Texture2D> MakeMenuBackdrop();
+// The menus' pictures, on transparent backgrounds unless they fill their rectangle: backdrop
+// 16:9 (512 × 288); title 640 × 176; play 1:1 (256 px); the round icons and the lock 1:1
+// (128 px); level tile 1:1 (160 px); selection frame 4:3 (256 × 192); mode cards 3:2
+// (384 × 256); whale cards 2:1 (384 × 192); banners 4:1 (640 × 160). The whale cards and the
+// free-mode card show the whales in `whaleSkins` (humpback, orca, beluga).
+enum class MenuPicture {
+  Backdrop,
+  Title,
+  Play,
+  Settings,
+  Rate,
+  MoreGames,
+  PrivacyPolicy,
+  SocialPage,
+  Back,
+  Next,
+  Video,
+  Lock,
+  LevelTile,
+  SelectedFrame,
+  CareerCard,
+  FreeModeCard,
+  WhaleCard0,
+  WhaleCard1,
+  WhaleCard2,
+  Banner0,
+  Banner1,
+  Banner2,
+};
+std::unique_ptr<Texture2D> MakeMenuPicture(MenuPicture picture, const std::string& name,
+                                           const Texture2D* const whaleSkins[3]);

@@ -264,4 +264,38 @@ std::vector<float> WhaleSong() {
   return s;
 }
 
+std::vector<float> Music() {
+  // Four bars of two seconds, A minor, F, C, G: a soft pad, a round bass and a plucked
+  // arpeggio. Every note ends inside the loop, so its end runs into its start without a seam.
+  constexpr float kBar = 2.0f;
+  const float chords[4][3] = {{220.0f, 261.63f, 329.63f},
+                              {174.61f, 220.0f, 261.63f},
+                              {196.0f, 261.63f, 329.63f},
+                              {196.0f, 246.94f, 293.66f}};
+  const float bass[4] = {110.0f, 87.31f, 130.81f, 98.0f};
+  const int arpeggio[8] = {0, 1, 2, 1, 2, 0, 1, 2};
+  auto s = Buffer(4 * kBar);
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / kSampleRate;
+    int bar = std::min(3, static_cast<int>(t / kBar));
+    float tb = t - bar * kBar;
+    // The pad swells in and out within its bar.
+    float pad = 0, swell = std::sin(3.14159f * tb / kBar);
+    for (float f : chords[bar])
+      pad += std::sin(kTau * f * t) + 0.3f * std::sin(kTau * f * 1.003f * 2 * t);
+    float low = std::sin(kTau * bass[bar] * t) * Envelope(tb, 0.02f, 0.9f) *
+                std::min(1.0f, (kBar - tb) / 0.1f);
+    float pluck = 0;
+    const float noteLength = kBar / 8;
+    int n = std::min(7, static_cast<int>(tb / noteLength));
+    float tn = tb - n * noteLength;
+    float f = chords[bar][arpeggio[n]] * 2;
+    pluck = (std::sin(kTau * f * tn) + 0.25f * std::sin(kTau * 3 * f * tn)) *
+            Envelope(tn, 0.003f, 0.09f);
+    s[i] = pad * 0.07f * swell + low * 0.35f + pluck * 0.3f;
+  }
+  Normalise(s, 0.45f);
+  return s;
+}
+
 }  // namespace SoundSynth

@@ -32,5 +32,7 @@ std::vector<float> WhaleSong();
 // Several seconds of underwater ambience that loops without a seam: a low swell, hiss and
 // scattered bubbles.
 std::vector<float> OceanAmbience(float seconds = 8.0f);
+// The menus' background music: eight seconds that loop without a seam.
+std::vector<float> Music();
 
 }  // namespace SoundSynth
