@@ -3,9 +3,10 @@
 #include "Scripts/Sfx.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
 
 void ExitDialogScript::ButtonClick() {
-  if (buttonSound && Sfx::EffectsOn(world())) buttonSound->Play();
+  if (buttonSound && Sfx::EffectsOn(world().Get<Prefs>())) buttonSound->Play();
 }
 
 void ExitDialogScript::QuitClicked() {

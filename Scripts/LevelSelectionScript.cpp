@@ -49,7 +49,7 @@ Coroutine LevelSelectionScript::ShowRateDialog() {
 }
 
 void LevelSelectionScript::ButtonClick() {
-  if (buttonSound && Sfx::EffectsOn(world())) buttonSound->Play();
+  if (buttonSound && Sfx::EffectsOn(world().Get<Prefs>())) buttonSound->Play();
 }
 
 void LevelSelectionScript::LevelClicked(int levelNum) {

@@ -58,7 +58,7 @@ Coroutine MainMenuScript::ShowRateDialog() {
 }
 
 void MainMenuScript::ButtonClick() {
-  if (buttonSound && Sfx::EffectsOn(world())) buttonSound->Play();
+  if (buttonSound && Sfx::EffectsOn(world().Get<Prefs>())) buttonSound->Play();
 }
 
 void MainMenuScript::LogEvent(const std::string& name) {
