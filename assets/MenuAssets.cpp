@@ -12,11 +12,6 @@ using namespace AssetCache;
 
 namespace {
 
-using HudRow = PictureRow<MenuAssets>;
-constexpr HudRow kHudPictures[] = {
-    {HudPicture::FishIcon, "Emblem", &MenuAssets::emblem},
-};
-
 using Row = PictureRow<MenuAssets, MenuPicture>;
 constexpr Row kPictures[] = {
     {MenuPicture::Backdrop, "MenuBackdrop", &MenuAssets::backdrop},
@@ -58,13 +53,11 @@ const MenuAssets& LoadMenuAssets(World& world) {
   if (const MenuAssets* made = res.Get<MenuAssets>("Content/MenuAssets")) return *made;
   const LevelAssets& level = LoadLevelAssets(world);
   const Texture2D* skins[3] = {level.whaleSkins[0], level.whaleSkins[1], level.whaleSkins[2]};
-  auto hud = PaintPictures(kHudPictures);
   auto sets = Paint([skins] { return PaintSets(skins); });
   auto menu = PaintPictures(kPictures, [skins](MenuPicture p, const char* name) {
     return MakeMenuPicture(p, name, skins);
   });
   auto assets = std::make_unique<MenuAssets>();
-  KeepPictures(res, *assets, kHudPictures, hud.get());
   KeepPictures(res, *assets, kPictures, menu.get());
   Textures painted = sets.get();
   for (int i = 0; i < 3; ++i) {

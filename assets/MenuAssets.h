@@ -8,7 +8,6 @@ class World;
 struct Sprite;
 
 struct MenuAssets {
-  Sprite* emblem;  // the fish under the game's name, 1:1 (128 px)
   Sprite* backdrop;
   Sprite* title;  // "WHALE"
   Sprite* play;

@@ -11,8 +11,14 @@ namespace {
 // Every scene by name and every object template by resource path, once at start-up.
 void RegisterScenes(World& world) {
   world.RegisterScene(kBootScene, BuildBootScene);
+  world.RegisterScene("LoadingScene", BuildLoadingScene);
+  world.RegisterScene("MainMenu", BuildMainMenuScene);
+  world.RegisterScene("ModeSelectionScene", BuildModeSelectionScene);
+  world.RegisterScene("SelectionScene", BuildSelectionScene);
+  world.RegisterScene("LevelSelection", BuildLevelSelectionScene);
   world.RegisterScene("Level", BuildLevelScene);
   world.RegisterPrefab("Prefabs/Blood", BuildBloodTemplate);
+  world.RegisterPrefab("Prefabs/Music", BuildMusicTemplate);
   world.RegisterPrefab("Prefabs/AdsManager", BuildAdsManagerTemplate);
 }
 

@@ -16,21 +16,26 @@ inline constexpr Color kBarShade{0, 0, 0, 0.45f};           // behind the HUD's 
 inline constexpr Color kDialogDim{0, 0, 0, 0.55f};          // over the level behind a dialog
 // A little lighter behind the objective, whose level is about to start.
 inline constexpr Color kObjectiveDim{0, 0, 0, 0.5f};
-inline constexpr Color kDeepSea{0.02f, 0.12f, 0.2f, 1};   // the sheet over a level's start
-inline constexpr Color kOpenSea{0.03f, 0.22f, 0.34f, 1};  // behind the boot screen's title
+inline constexpr Color kDeepSea{0.02f, 0.12f, 0.2f, 1};    // the sheet over a level's start
+inline constexpr Color kOpenSea{0.03f, 0.22f, 0.34f, 1};   // behind the boot screen's title
+inline constexpr Color kVeil{0.02f, 0.06f, 0.14f, 0.72f};  // over a locked level or whale
+inline constexpr Color kCaptionShade{0, 0, 0, 0.35f};      // behind a caption on a picture
 }  // namespace Palette
 
 namespace FontSize {
-inline constexpr int kHeadline = 96;  // the game's name
-inline constexpr int kBanner = 60;    // a banner over the level ("LEVEL COMPLETE!")
-inline constexpr int kBalance = 44;   // the coin balance on the result panel
+inline constexpr int kHeadline = 96;     // the game's name
+inline constexpr int kBanner = 60;       // a banner over the level ("LEVEL COMPLETE!")
+inline constexpr int kBalance = 44;      // the coin balance on the result panel
+inline constexpr int kScreenTitle = 48;  // a menu screen's title
+inline constexpr int kLevelNumber = 56;  // on the level tiles
 inline constexpr int kDialogTitle = 44;
 inline constexpr int kObjectiveTitle = 40;
 inline constexpr int kClock = 36;
 inline constexpr int kMessage = 34;  // a dialog's text
 inline constexpr int kButton = 32;
-inline constexpr int kCounter = 30;  // the HUD's counters; the boot screen's line
-inline constexpr int kCaption = 24;  // the objective line under the level caption
+inline constexpr int kCounter = 30;      // the HUD's counters; the boot screen's line
+inline constexpr int kCaption = 24;      // the objective line under the level caption
+inline constexpr int kIconCaption = 20;  // under the menus' round buttons
 }  // namespace FontSize
 
 // Points of a rectangle: (0, 0) bottom left, (1, 1) top right.

@@ -167,28 +167,18 @@ TEST_F(ContentTest, CaptionsAreDistinctLetteringOnTransparentGround) {
 
 TEST_F(ContentTest, IconsAndButtonsSitOnTransparentCorners) {
   const InterfaceAssets& a = *ui_;
-  const Sprite* pictures[] = {a.fishIcon,
-                              a.coinIcon,
-                              a.clockIcon,
-                              a.heartIcon,
-                              a.barBackground,
-                              a.pauseButton,
-                              a.moveButton,
-                              a.joystickBackground,
-                              a.joystickHandle,
-                              a.panel,
-                              a.button,
-                              a.okButton,
-                              a.star,
-                              a.starSocket,
-                              a.soundOn,
-                              a.soundOff,
-                              a.musicOn,
-                              a.musicOff,
-                              a.blueButton,
-                              a.redButton,
-                              LoadMenuAssets(*world_).emblem};
-  for (const Sprite* s : pictures) {
+  const Sprite* pictures[] = {a.fishIcon,       a.coinIcon,    a.clockIcon,  a.heartIcon,
+                              a.barBackground,  a.pauseButton, a.moveButton, a.joystickBackground,
+                              a.joystickHandle, a.panel,       a.button,     a.okButton,
+                              a.star,           a.starSocket,  a.soundOn,    a.soundOff,
+                              a.musicOn,        a.musicOff,    a.blueButton, a.redButton};
+  const MenuAssets& m = LoadMenuAssets(*world_);
+  const Sprite* menuPictures[] = {m.play,          m.settings,   m.rate,     m.moreGames,
+                                  m.privacyPolicy, m.socialPage, m.back,     m.next,
+                                  m.video,         m.lock,       m.levelTile};
+  std::vector<const Sprite*> all(std::begin(pictures), std::end(pictures));
+  all.insert(all.end(), std::begin(menuPictures), std::end(menuPictures));
+  for (const Sprite* s : all) {
     ASSERT_NE(s, nullptr);
     ASSERT_NE(s->texture, nullptr);
     const Texture2D& t = *s->texture;
@@ -215,6 +205,12 @@ TEST_F(ContentTest, IconsAndButtonsSitOnTransparentCorners) {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < i; ++j)
       EXPECT_GT(Vector3::Distance(mean(*level_->whaleSkins[i]), mean(*level_->whaleSkins[j])), 0.1f)
+          << i << j;
+  // The whale cards wear those skins, so they differ as much.
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < i; ++j)
+      EXPECT_GT(Vector3::Distance(mean(*m.whaleCards[i]->texture), mean(*m.whaleCards[j]->texture)),
+                0.03f)
           << i << j;
 }
 

@@ -1,0 +1,91 @@
+// The scene "MainMenu": the title over the sea and the menu panel, which glides up into place a
+// second after the menu opens: the play button in the middle; settings, rate, more games,
+// privacy policy and the social page along the bottom; the sound and music toggles, hidden
+// until settings shows them, above the settings button. The rate dialog and the exit dialog
+// wait inactive above everything.
+#include "Scripts/GameLinks.h"
+#include "Scripts/MainMenuScript.h"
+#include "assets/InterfaceAssets.h"
+#include "assets/MenuAssets.h"
+#include "platform/core/World.h"
+#include "platform/ui/Image.h"
+#include "scenes/MenuKit.h"
+#include "scenes/Scenes.h"
+#include "scenes/dialogs/ExitDialog.h"
+#include "scenes/dialogs/RateDialog.h"
+
+using namespace SceneKit;
+
+namespace {
+
+// The panel waits this far below its place until it glides up.
+constexpr float kPanelStartY = -720;
+
+}  // namespace
+
+void BuildMainMenuScene(World& w) {
+  const MenuAssets& menu = LoadMenuAssets(w);
+  const InterfaceAssets& ui = LoadInterfaceAssets(w);
+  MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu);
+
+  AddImage(UiElement(w, "Title", screen.ui, Anchor::kTop, Anchor::kTop, {0, -26}, {520, 143}),
+           menu.title)
+      ->preserveAspect = true;
+
+  GameObject* panel = UiFill(w, "Menu", screen.ui);
+  panel->transform().localPosition.y = kPanelStartY;
+  auto* script = panel->AddComponent<MainMenuScript>();
+  Transform* p = &panel->transform();
+  MenuKit::AddPictureButton(w, "PlayButton", p,
+                            {Anchor::kCentre, Anchor::kCentre, {0, 0}, {220, 220}}, menu.play,
+                            script, "PlayClicked", "PLAY");
+
+  struct RowButton {
+    const char* name;
+    const Sprite* picture;
+    const char* handler;
+    const char* caption;
+  };
+  const RowButton row[] = {
+      {"SettingsButton", menu.settings, "SettingsClicked", "SETTINGS"},
+      {"RateButton", menu.rate, "RateUsClicked", "RATE US"},
+      {"MoreGamesButton", menu.moreGames, "MoreAppsClicked", "MORE GAMES"},
+      {"PrivacyButton", menu.privacyPolicy, "PPClicked", "PRIVACY"},
+      {"SocialButton", menu.socialPage, "FBLikedClicked", "LIKE US"},
+  };
+  constexpr float kRowStep = 160, kRowY = 52, kIcon = 96;
+  for (int i = 0; i < 5; ++i)
+    MenuKit::AddPictureButton(
+        w, row[i].name, p,
+        {Anchor::kBottom, Anchor::kBottom, {(i - 2) * kRowStep, kRowY}, {kIcon, kIcon}},
+        row[i].picture, script, row[i].handler, row[i].caption);
+
+  // The two switches stand above the settings button that shows them.
+  const float x = -2 * kRowStep;
+  KitToggle sfx =
+      AddToggle(w, "SfxButton", p, {Anchor::kBottom, Anchor::kBottom, {x, kRowY + 138}, {84, 84}},
+                menu.soundOn, menu.soundOff, script, "SfxClicked");
+  KitToggle mfx =
+      AddToggle(w, "MfxButton", p, {Anchor::kBottom, Anchor::kBottom, {x, kRowY + 236}, {84, 84}},
+                menu.musicOn, menu.musicOff, script, "MfxClicked");
+  sfx.button.object->SetActive(false);
+  mfx.button.object->SetActive(false);
+
+  RateDialog rate = BuildRateDialog(w, ui, screen.ui);
+  ExitDialog exit = BuildExitDialog(w, ui, screen.ui, screen.buttonSound);
+
+  const GameLinks& links = GameLinks::Get(w);
+  script->sfxBtn = sfx.button.image;
+  script->mfxBtn = mfx.button.image;
+  script->sfxEnabled = sfx.on;
+  script->sfxDisabled = sfx.off;
+  script->mfxEnabled = mfx.on;
+  script->mfxDisabled = mfx.off;
+  script->rateDialog = rate.root;
+  script->exitDialog = exit.frame.root;
+  script->buttonSound = screen.buttonSound;
+  script->packageName = links.gamePackage;
+  script->moreAppsUrl = links.moreApps;
+  script->privacyPolicyUrl = links.privacyPolicy;
+  script->socialPageUrl = links.socialPage;
+}

@@ -1,0 +1,58 @@
+// What every screen around the levels is built on: the camera looking at a far underwater
+// backdrop (3D, so that scenery and a whale can swim in front of it), a light, the canvas, the
+// click source "ButtonSound" that the screen and its dialogs play, and the pieces the menus
+// share — the screen's title, round picture buttons with a caption, a back button in the top
+// left corner, and a dialog with a message and two buttons.
+#pragma once
+
+#include <string>
+
+#include "platform/core/MethodTable.h"
+#include "scenes/SceneKitUi.h"
+
+class AudioSource;
+class Camera;
+class Component;
+class GameObject;
+class Text;
+class Transform;
+class World;
+struct InterfaceAssets;
+struct MenuAssets;
+struct Sprite;
+
+namespace MenuKit {
+
+struct MenuScreen {
+  Camera* camera = nullptr;
+  GameObject* canvas = nullptr;
+  Transform* ui = nullptr;  // the canvas's transform
+  AudioSource* buttonSound = nullptr;
+};
+MenuScreen BuildMenuScreen(World& world, const MenuAssets& menu);
+
+// The title across the top of the screen.
+Text* AddScreenTitle(World& world, Transform* parent, const std::string& text);
+
+// A picture button bound to `handler` of `target`, with `caption` under it when not empty.
+SceneKit::KitButton AddPictureButton(World& world, const std::string& name, Transform* parent,
+                                     const SceneKit::UiRect& rect, const Sprite* picture,
+                                     Component* target, const std::string& handler,
+                                     const std::string& caption = "", MessageArg arg = {});
+// The round back button in the top left corner.
+SceneKit::KitButton AddBackButton(World& world, const MenuAssets& menu, Transform* parent,
+                                  Component* target, const std::string& handler = "BackClicked");
+
+// A dialog of the menus: inactive, a message under the title, and two buttons along the bottom
+// (`yes` on the left, `no` on the right) for the caller to bind.
+struct ChoiceDialog {
+  SceneKit::DialogFrame frame;
+  Text* message = nullptr;
+  SceneKit::KitButton yes, no;
+};
+ChoiceDialog AddChoiceDialog(World& world, const InterfaceAssets& ui, const std::string& name,
+                             Transform* parent, const std::string& title,
+                             const std::string& message, const std::string& yes,
+                             const std::string& no);
+
+}  // namespace MenuKit
