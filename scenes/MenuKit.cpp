@@ -37,7 +37,7 @@ Mesh* BackdropMesh(World& w) {
 
 }  // namespace
 
-MenuScreen BuildMenuScreen(World& w, const MenuAssets& menu) {
+MenuScreen BuildMenuScreen(World& w, const MenuAssets& menu, bool backdrop3D) {
   MenuScreen s;
   GameObject* cam = w.CreateObject("Main Camera");
   cam->tag = "MainCamera";
@@ -45,13 +45,15 @@ MenuScreen BuildMenuScreen(World& w, const MenuAssets& menu) {
   s.camera->backgroundColor = Palette::kOpenSea;
   s.camera->farClipPlane = kBackdropDistance * 2;
 
-  // Wide enough for the widest phone (21:9) at the camera's 60-degree view, cropped on
-  // narrower screens.
-  const float height = 2 * kBackdropDistance * std::tan(30 * 3.14159265f / 180) * 1.02f;
-  Material* look = SharedMaterial(w, "MenuBackdrop", "Unlit", Color::white());
-  look->mainTexture = menu.backdrop->texture;
-  MeshObject(w, "Backdrop", nullptr, BackdropMesh(w), look, {0, 0, kBackdropDistance},
-             Quaternion::Euler(-90, 0, 0), {height * 2.4f, 1, height});
+  if (backdrop3D) {
+    // Wide enough for the widest phone (21:9) at the camera's 60-degree view, cropped on
+    // narrower screens.
+    const float height = 2 * kBackdropDistance * std::tan(30 * 3.14159265f / 180) * 1.02f;
+    Material* look = SharedMaterial(w, "MenuBackdrop", "Unlit", Color::white());
+    look->mainTexture = menu.backdrop->texture;
+    MeshObject(w, "Backdrop", nullptr, BackdropMesh(w), look, {0, 0, kBackdropDistance},
+               Quaternion::Euler(-90, 0, 0), {height * 2.4f, 1, height});
+  }
 
   GameObject* sun = w.CreateObject("Directional Light");
   sun->transform().SetLocalEulerAngles({40, 20, 0});

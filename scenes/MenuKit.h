@@ -29,7 +29,9 @@ struct MenuScreen {
   Transform* ui = nullptr;  // the canvas's transform
   AudioSource* buttonSound = nullptr;
 };
-MenuScreen BuildMenuScreen(World& world, const MenuAssets& menu);
+// Without `backdrop3D` the camera only clears to the sea's colour: for a screen that lays a
+// backdrop picture over its whole canvas instead.
+MenuScreen BuildMenuScreen(World& world, const MenuAssets& menu, bool backdrop3D = true);
 
 // The title across the top of the screen.
 Text* AddScreenTitle(World& world, Transform* parent, const std::string& text);

@@ -51,7 +51,7 @@ GameObject* ModeCard(World& w, const InterfaceAssets& ui, Transform* parent,
 void BuildModeSelectionScene(World& w) {
   const MenuAssets& menu = LoadMenuAssets(w);
   const InterfaceAssets& ui = LoadInterfaceAssets(w);
-  MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu);
+  MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu, false);
   AddImage(UiFill(w, "SceneBg", screen.ui), menu.backdrop);
 
   GameObject* holder = w.CreateObject("ModeSelection");
