@@ -65,6 +65,16 @@ EventPump::~EventPump() {
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+void EventPump::KeepLandscape() {
+  // The desktop's stand-in for turning among the landscape orientations only: a window dragged
+  // taller than wide is turned back on its side.
+  if (!world_.application.autoRotate) return;
+  SDL_Window* w = SDL_GetWindowFromID(window_.id());
+  int width = 0, height = 0;
+  if (w) SDL_GetWindowSize(w, &width, &height);
+  if (height > width) SDL_SetWindowSize(w, height, width);
+}
+
 bool EventPump::hidden() const {
   return window_.hidden();
 }
@@ -215,6 +225,7 @@ bool EventPump::Pump() {
         if (e.window.windowID != window_.id()) break;
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            KeepLandscape();
             world_.screen.size = {static_cast<float>(window_.width()),
                                   static_cast<float>(window_.height())};
             break;

@@ -13,7 +13,9 @@
 //   OnApplicationPause(true) once, every key and pointer is released and every sound holds (the
 //   global audio pause); drawing stops while the window is hidden. Coming back lifts that pause
 //   (unless the game had set it itself) and raises OnApplicationPause(false).
-// It also routes Application::OpenURL to SDL_OpenURL (the system's handler, never a shell).
+// It also routes Application::OpenURL to SDL_OpenURL (the system's handler, never a shell), and
+// while the game asks for automatic rotation (Application::autoRotate) keeps the window wider
+// than tall, as a phone turning among its landscape orientations would.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,7 @@ class EventPump {
 
  private:
   void SetBackground(bool minimised, bool focusLost, bool background);
+  void KeepLandscape();
   int FingerId(int64_t sdlFinger, bool create);
 
   World& world_;

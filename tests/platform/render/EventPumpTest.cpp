@@ -197,3 +197,23 @@ TEST_F(EventPumpTest, ClosingTheWindowEndsThePumpAndF11SwitchesFullscreen) {
 }
 
 }  // namespace
+
+TEST_F(EventPumpTest, WhileTheGameTurnsAmongLandscapesTheWindowStaysWiderThanTall) {
+  SDL_Window* sdl = SDL_GetWindowFromID(window->id());
+  int w0 = 0, h0 = 0;
+  SDL_GetWindowSize(sdl, &w0, &h0);
+  auto sizeAfter = [&](int w, int h) {
+    SDL_SetWindowSize(sdl, w, h);
+    Step();
+    Step();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(sdl, &width, &height);
+    return std::pair{width, height};
+  };
+  EXPECT_EQ(sizeAfter(600, 900), (std::pair{600, 900}));  // the game asked for nothing
+  world.application.autoRotate = true;
+  EXPECT_EQ(sizeAfter(640, 960), (std::pair{960, 640}));
+  EXPECT_EQ(world.screen.size.x, window->width());
+  SDL_SetWindowSize(sdl, w0, h0);
+  Step();
+}
