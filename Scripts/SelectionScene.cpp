@@ -99,13 +99,8 @@ void SelectionScene::WatchVideoClicked() {
   if (watchVideoDialog) watchVideoDialog->SetActive(false);
   GameObject* ads = world().Find("AdsManager");
   AdsManager* manager = ads ? ads->GetComponent<AdsManager>() : nullptr;
-  if (!manager) return;
-  // The coordinator outlives this screen: the reward is paid only while the screen is up.
-  ObjectRef self(&gameObject());
-  manager->ShowRewardedVideoAd([self] {
-    if (GameObject* screen = self.get())
-      if (auto* selection = screen->GetComponent<SelectionScene>()) selection->GiveReward();
-  });
+  // The reward reaches this screen by name; the coordinator drops it if the screen has gone.
+  if (manager) manager->ShowRewardedVideoAd(this, "GiveReward");
 }
 
 void SelectionScene::GiveReward() {

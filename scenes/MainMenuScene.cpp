@@ -28,7 +28,8 @@ void BuildMainMenuScene(World& w) {
   const InterfaceAssets& ui = LoadInterfaceAssets(w);
   MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu);
 
-  AddImage(UiElement(w, "Title", screen.ui, Anchor::kTop, Anchor::kTop, {0, -26}, {520, 143}),
+  // Below the ad banner's place at the top.
+  AddImage(UiElement(w, "Title", screen.ui, Anchor::kTop, Anchor::kTop, {0, -58}, {500, 137}),
            menu.title)
       ->preserveAspect = true;
 

@@ -25,6 +25,10 @@ namespace MenuKit {
 
 namespace {
 
+// The ad coordinator's banner takes this much of the top middle of the screen (a standard
+// banner, canvas units); titles keep below it.
+constexpr float kTopBannerHeight = 50;
+
 // The backdrop hangs this far in front of the camera; everything of a menu's 3D lies closer.
 constexpr float kBackdropDistance = 60;
 

@@ -33,7 +33,7 @@ struct MenuScreen {
 // backdrop picture over its whole canvas instead.
 MenuScreen BuildMenuScreen(World& world, const MenuAssets& menu, bool backdrop3D = true);
 
-// The title across the top of the screen.
+// The title across the top of the screen, below the ad banner's place.
 Text* AddScreenTitle(World& world, Transform* parent, const std::string& text);
 
 // A picture button bound to `handler` of `target`, with `caption` under it when not empty.

@@ -50,7 +50,7 @@ class ShowSelectedWhale : public Component {
 ShowSelectedWhale* BuildShowcase(World& w) {
   const LevelAssets& level = LoadLevelAssets(w);
   GameObject* whale = w.CreateObject("ShowcaseWhale");
-  whale->transform().localPosition = {0, 0.2f, 11.5f};
+  whale->transform().localPosition = {0, 0.55f, 11.5f};
   whale->transform().SetLocalEulerAngles({0, 78, -30});
   auto* show = whale->AddComponent<ShowSelectedWhale>();
   show->body = whale->AddComponent<SkinnedMeshRenderer>();

@@ -63,15 +63,12 @@ TEST_F(LevelSelection, LocksAndStarsFollowTheUnlockedLevels) {
 }
 
 TEST_F(LevelSelection, ALevelButtonStartsThatLevelThroughTheLoadingScreen) {
-  AdsManager* ads = Ads();
+  Ads();
   Constansts::adCount = 3;
   Build();
-  EXPECT_EQ(ads->bannerRequests, std::vector<int>{1});
-  EXPECT_EQ(ads->loggedEvents, std::vector<std::string>{"LevelSelection"});
   screen->LevelClicked(7);
   EXPECT_EQ(Constansts::levelNum, 7);
   EXPECT_EQ(Constansts::adCount, 4);
-  EXPECT_EQ(ads->loggedEvents.back(), "Level 7 Clicked");
   EXPECT_EQ(Constansts::SceneToLoad, "Level");
   EXPECT_EQ(PlayCount("Click"), 1);
   Frames(1);

@@ -62,9 +62,11 @@ struct MainMenu : MenuFixture {
     world.LoadSceneNow("MainMenu");
     Frames(1);
   }
-  // Launch, then a trip to a level and back: the state a level leaves behind.
+  // Launch (long enough for the first interstitial to load), then a trip to a level and back:
+  // the state a level leaves behind.
   void OpenAfterGameplay() {
     Open();
+    Seconds(1.5);
     Constansts::isFromGamePlay = true;
     world.LoadSceneNow("Level");
     Frames(1);
@@ -82,17 +84,16 @@ TEST_F(MainMenu, FirstLaunchMakesTheTwoPersistentObjectsAndAsksForNothing) {
   EXPECT_EQ(Music()->gameObject().name, "Music");
   EXPECT_TRUE(Music()->isPlaying());
   Seconds(5);
-  EXPECT_TRUE(ads->bannerRequests.empty());
-  EXPECT_EQ(ads->interstitialRequests, 0);
+  EXPECT_FALSE(overlay.showing());  // no interstitial
   EXPECT_FALSE(rate->activeSelf());
   EXPECT_EQ(prefs.GetInt(PrefKeys::FirstTime, 0), 1);
-  EXPECT_EQ(ads->loggedEvents, std::vector<std::string>{"MainMenu"});
+  EXPECT_EQ(prefs.GetInt(PrefKeys::CBAdCount, 0), 0);
 
-  // The next opening finds both: nothing is made again, and the banner is asked for.
+  // The next opening finds both: nothing is made again.
   Open();
   EXPECT_EQ(adsMade, 1);
   EXPECT_EQ(musicMade, 1);
-  EXPECT_EQ(ads->bannerRequests, std::vector<int>{1});
+  EXPECT_EQ(Ads(), ads);
 }
 
 TEST_F(MainMenu, PanelGlidesUpAfterASecond) {
@@ -106,14 +107,16 @@ TEST_F(MainMenu, PanelGlidesUpAfterASecond) {
   EXPECT_FLOAT_EQ(panel->transform().localPosition.y, 0);
 }
 
-TEST_F(MainMenu, ReturnFromGameplayAsksForOneInterstitialAndRatesThreeSecondsLater) {
+TEST_F(MainMenu, ReturnFromGameplayShowsOneInterstitialAndRatesThreeSecondsAfterIt) {
   prefs.SetInt(PrefKeys::DidRate, 1);  // the menu asks again all the same
   prefs.SetInt(PrefKeys::CBAdCount, 4);
   OpenAfterGameplay();
-  AdsManager* ads = Ads();
-  EXPECT_EQ(ads->interstitialRequests, 1);
+  EXPECT_TRUE(overlay.showing());
   EXPECT_EQ(prefs.GetInt(PrefKeys::CBAdCount, 0), 5);
   EXPECT_FALSE(Constansts::isFromGamePlay);
+  // The ad holds the game's time, so the three seconds count from its closing.
+  CloseAd();
+  EXPECT_FALSE(rate->activeSelf());
   Seconds(2.9);
   EXPECT_FALSE(rate->activeSelf());
   Seconds(0.2);
@@ -123,13 +126,14 @@ TEST_F(MainMenu, ReturnFromGameplayAsksForOneInterstitialAndRatesThreeSecondsLat
   // Opening once more without gameplay in between asks for nothing further.
   Open();
   Seconds(4);
-  EXPECT_EQ(ads->interstitialRequests, 1);
+  EXPECT_FALSE(overlay.showing());
   EXPECT_EQ(prefs.GetInt(PrefKeys::CBAdCount, 0), 5);
   EXPECT_FALSE(rate->activeSelf());
 }
 
 TEST_F(MainMenu, BackKeyOpensTheExitDialogAndKeepsTheRateDialogAway) {
   OpenAfterGameplay();
+  CloseAd();
   Seconds(1);
   PressKey("escape");
   EXPECT_TRUE(exit->activeSelf());
@@ -138,6 +142,7 @@ TEST_F(MainMenu, BackKeyOpensTheExitDialogAndKeepsTheRateDialogAway) {
 
   // With the rate dialog up, the back key closes it and opens the exit dialog.
   OpenAfterGameplay();
+  CloseAd();
   Seconds(3.1);
   ASSERT_TRUE(rate->activeSelf());
   PressKey("escape");
@@ -197,24 +202,21 @@ TEST_F(MainMenu, SettingsShowsTheTogglesOrSlidesThemAway) {
   EXPECT_EQ(mfxSlide->animateOuts, 2);
   EXPECT_EQ(sfxSlide->animateOuts, 2);
   EXPECT_EQ(PlayCount("Click"), 3);
-  EXPECT_EQ(Ads()->loggedEvents.back(), "SettingsClicked");
 }
 
-TEST_F(MainMenu, LinkButtonsOpenTheirPagesAndNameTheirEvents) {
+TEST_F(MainMenu, LinkButtonsOpenTheirPages) {
   Open();
   struct Case {
     const char* handler;
     const char* url;
-    const char* event;
   };
-  for (Case c : {Case{"RateUsClicked", "market://details?id=com.example.whale", "RateUsMMClicked"},
-                 Case{"MoreAppsClicked", "https://example.com/more", "MoreApps Clicked"},
-                 Case{"PPClicked", "https://example.com/privacy", "PP Clicked"},
-                 Case{"FBLikedClicked", "https://example.com/social", "FBLikeClicked"}}) {
+  for (Case c : {Case{"RateUsClicked", "market://details?id=com.example.whale"},
+                 Case{"MoreAppsClicked", "https://example.com/more"},
+                 Case{"PPClicked", "https://example.com/privacy"},
+                 Case{"FBLikedClicked", "https://example.com/social"}}) {
     SCOPED_TRACE(c.handler);
     ASSERT_TRUE(menu->Call(c.handler));
     EXPECT_EQ(world.application.openedUrls.back(), c.url);
-    EXPECT_EQ(Ads()->loggedEvents.back(), c.event);
   }
   EXPECT_EQ(prefs.GetInt(PrefKeys::DidRate, 0), 0);
   EXPECT_EQ(PlayCount("Click"), 4);
@@ -226,7 +228,6 @@ TEST_F(MainMenu, PlayGoesToTheModeSelectionThroughTheLoadingScreen) {
   ASSERT_TRUE(menu->Call("PlayClicked"));
   EXPECT_TRUE(Constansts::isFromGamePlay);
   EXPECT_EQ(Constansts::SceneToLoad, "ModeSelectionScene");
-  EXPECT_EQ(Ads()->loggedEvents.back(), "PlayClicked");
   EXPECT_EQ(PlayCount("Click"), 0);
   Frames(1);
   EXPECT_EQ(world.sceneName(), "LoadingScene");

@@ -1,15 +1,15 @@
-// Scene tests of the menus: a GameFixture whose world knows every scene name of the game (each
-// an empty scene, so that a screen's load can be seen by name) and the two object templates the
-// main menu creates, the ad coordinator and the music, counted as they are made.
+// Scene tests of the menus: the ads' scene fixture (the real coordinator template with its
+// stand-in networks, on a fresh data folder) whose world also knows every scene name of the
+// game (each an empty scene, so that a screen's load can be seen by name) and the music
+// template; both templates are counted as they are made.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "AdsScripts/AdsManager.h"
-#include "GameFixture.h"
+#include "AdsGameFixture.h"
 
-struct MenuFixture : GameFixture {
+struct MenuFixture : AdsScene {
   int musicMade = 0, adsMade = 0;
 
   MenuFixture() {
@@ -31,21 +31,16 @@ struct MenuFixture : GameFixture {
     });
     world.RegisterPrefab("Prefabs/AdsManager", [this](World& w) {
       ++adsMade;
-      GameObject* o = w.CreateObject("AdsManager(Clone)");
-      o->AddComponent<AdsManager>();
-      return o;
+      return BuildAdsManagerTemplate(w);
     });
   }
 
-  // The persistent coordinator, as a screen finds it (made here when no screen has yet).
+  // The persistent coordinator, as the main menu makes it when no screen has yet, with its
+  // networks' first ads loaded.
   AdsManager* Ads() {
-    GameObject* o = world.Find("AdsManager");
-    if (!o) {
-      o = world.Instantiate("Prefabs/AdsManager");
-      world.DontDestroyOnLoad(o);
-      o->name = "AdsManager";
-    }
-    return o->GetComponent<AdsManager>();
+    if (GameObject* o = world.Find("AdsManager")) return o->GetComponent<AdsManager>();
+    Make();
+    return ads;
   }
   AudioSource* Music() {
     GameObject* m = world.FindWithTag("Music");

@@ -131,26 +131,32 @@ TEST_F(WhaleSelection, BuyingAWhaleSpendsItsPriceAndSelectsIt) {
 
 TEST_F(WhaleSelection, AWatchedVideoPaysAHundredCoins) {
   prefs.SetInt(PrefKeys::Coins, 50);
+  Ads();
   Build();
-  AdsManager* ads = Ads();
   selection->FreeCoinsClicked();
   EXPECT_TRUE(video->activeSelf());
   selection->WatchVideoClicked();
   EXPECT_FALSE(video->activeSelf());
-  EXPECT_EQ(ads->rewardedVideoRequests, 1);
-  Seconds(AdsManager::kStandInVideoSeconds + 0.1);
+  ASSERT_TRUE(overlay.showing());
+  CloseAd(AdOverlay::kRewardedLength);
   EXPECT_EQ(prefs.GetInt(PrefKeys::Coins, 0), 150);
   EXPECT_EQ(coins->text, "150");
   EXPECT_EQ(PlayCount("Reward"), 1);
 }
 
-TEST_F(WhaleSelection, AVideoEndingAfterTheScreenHasGonePaysNothing) {
-  Build();
+TEST_F(WhaleSelection, AVideoClosedEarlyOrEndingAfterTheScreenHasGonePaysNothing) {
   Ads();
+  Build();
   selection->WatchVideoClicked();
-  world.Destroy(&selection->gameObject());  // the screen goes; the coordinator stays
-  Seconds(AdsManager::kStandInVideoSeconds + 0.1);
+  CloseAd();  // before the end
   EXPECT_EQ(prefs.GetInt(PrefKeys::Coins, 0), 0);
+  Seconds(1);  // the network loads its next video
+  selection->WatchVideoClicked();
+  ASSERT_TRUE(overlay.showing());
+  world.Destroy(&selection->gameObject());  // the screen goes; the coordinator stays
+  CloseAd(AdOverlay::kRewardedLength);
+  EXPECT_EQ(prefs.GetInt(PrefKeys::Coins, 0), 0);
+  EXPECT_FALSE(video->activeSelf());
 }
 
 TEST_F(WhaleSelection, PlayKeepsTheShownWhaleAndPicksTheNextScreenByMode) {
@@ -214,9 +220,10 @@ TEST_F(ModeSelection, EachChoiceSetsTheLevelNumberAndGoesOnToTheWhales) {
   for (Case c : {Case{"ChallengesClicked", 1}, Case{"FreeModeClicked", 11}}) {
     SCOPED_TRACE(c.handler);
     ClearScene();
-    AdsManager* ads = Ads();
+    Ads();
+    EXPECT_TRUE(Shown("TopBanner"));
     Build();
-    EXPECT_EQ(ads->bannerHides, std::vector<int>{1});
+    EXPECT_FALSE(Shown("TopBanner"));
     ASSERT_TRUE(modes->Call(c.handler));
     EXPECT_EQ(Constansts::levelNum, c.levelNum);
     EXPECT_EQ(Constansts::SceneToLoad, "SelectionScene");
