@@ -8,8 +8,6 @@
 // Then the screens over a level beside play, in the same run: the level-complete screen (showcase
 // orbit and spinning stars) and the pause menu, frames per second and draw calls each.
 // Goals: <= 100 ms load, <= 1 ms update, >= 60 fps, <= 200 MB, a win within 60 % of the limit.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +21,7 @@
 
 #include "Scripts/Constansts.h"
 #include "Scripts/LevelsData.h"
+#include "bench/BenchKit.h"
 #include "platform/app/GameContent.h"
 #include "platform/app/Script.h"
 #include "platform/app/ScriptRunner.h"
@@ -34,32 +33,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
-long PeakMegabytes() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss / 1024;
-}
-
-std::unique_ptr<World> MakeWorld(GameContent& content) {
-  auto world = std::make_unique<World>(1);
-  world->log.echo = false;
-  // The showcase camera's snapshot of a won level goes to the data folder: not the working one.
-  world->application.dataPath = std::filesystem::temp_directory_path().string();
-  world->Get<Input>();
-  content.Register(*world);
-  return world;
-}
+using namespace BenchKit;
 
 // Load time of the level scene, median of five loads after the first (which also makes the
 // run's models and pictures once).

@@ -5,8 +5,6 @@
 // visited, the level included. "content ms" is the one-time making of every model and picture
 // that the boot scene does behind its title.
 // Goals: <= 100 ms load, <= 1 ms update, >= 60 fps, <= 200 MB.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +17,7 @@
 #include "assets/InterfaceAssets.h"
 #include "assets/LevelAssets.h"
 #include "assets/MenuAssets.h"
+#include "bench/BenchKit.h"
 #include "platform/app/GameContent.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -28,30 +27,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
-long PeakMegabytes() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss / 1024;
-}
-
-std::unique_ptr<World> MakeWorld(GameContent& content) {
-  auto world = std::make_unique<World>(1);
-  world->log.echo = false;
-  world->Get<Input>();
-  content.Register(*world);
-  return world;
-}
+using namespace BenchKit;
 
 struct SceneCase {
   const char* name;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Scripts/Sfx.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/MenuAssets.h"
 #include "assets/SoundSynth.h"
@@ -75,10 +76,17 @@ MenuScreen BuildMenuScreen(World& w, const MenuAssets& menu, bool backdrop3D) {
   return s;
 }
 
+Sfx* AddSoundManager(GameObject* holder, const MenuScreen& screen) {
+  holder->AddComponent<AudioSource>()->playOnAwake = false;
+  auto* sfx = holder->AddComponent<Sfx>();
+  sfx->buttonSound = screen.buttonSound->clip;
+  return sfx;
+}
+
 Text* AddScreenTitle(World& w, Transform* parent, const std::string& text) {
-  Text* t =
-      AddText(UiElement(w, "ScreenTitle", parent, Anchor::kTop, Anchor::kTop, {0, -28}, {760, 64}),
-              text, FontSize::kScreenTitle, Palette::kGold);
+  Text* t = AddText(UiElement(w, "ScreenTitle", parent, Anchor::kTop, Anchor::kTop,
+                              {0, -kTopBannerHeight - 12}, {760, 64}),
+                    text, FontSize::kScreenTitle, Palette::kGold);
   return t;
 }
 

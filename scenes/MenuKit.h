@@ -13,6 +13,7 @@
 class AudioSource;
 class Camera;
 class Component;
+class Sfx;
 class GameObject;
 class Text;
 class Transform;
@@ -32,6 +33,10 @@ struct MenuScreen {
 // Without `backdrop3D` the camera only clears to the sea's colour: for a screen that lays a
 // backdrop picture over its whole canvas instead.
 MenuScreen BuildMenuScreen(World& world, const MenuAssets& menu, bool backdrop3D = true);
+
+// The screen's sound manager on `holder`, with the audio source its effects play through and
+// the screen's click.
+Sfx* AddSoundManager(GameObject* holder, const MenuScreen& screen);
 
 // The title across the top of the screen, below the ad banner's place.
 Text* AddScreenTitle(World& world, Transform* parent, const std::string& text);

@@ -4,10 +4,8 @@
 // "FreeMode" with its cover "Bg", ready to play a preview clip.
 #include "Scripts/GameLinks.h"
 #include "Scripts/ModeSelectionScript.h"
-#include "Scripts/Sfx.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/MenuAssets.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -56,10 +54,7 @@ void BuildModeSelectionScene(World& w) {
 
   GameObject* holder = w.CreateObject("ModeSelection");
   auto* script = holder->AddComponent<ModeSelectionScript>();
-  auto* source = holder->AddComponent<AudioSource>();
-  source->playOnAwake = false;
-  auto* sfx = holder->AddComponent<Sfx>();
-  sfx->buttonSound = screen.buttonSound->clip;
+  Sfx* sfx = MenuKit::AddSoundManager(holder, screen);
   script->sfx = sfx;
 
   MenuKit::AddScreenTitle(w, screen.ui, "CHOOSE A MODE");

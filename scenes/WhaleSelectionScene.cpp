@@ -8,12 +8,10 @@
 #include <string>
 
 #include "Scripts/SelectionScene.h"
-#include "Scripts/Sfx.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/LevelAssets.h"
 #include "assets/MenuAssets.h"
 #include "assets/SoundSynth.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/math/NumberFormat.h"
 #include "platform/render/Animator.h"
@@ -123,10 +121,7 @@ void BuildSelectionScene(World& w) {
 
   GameObject* holder = w.CreateObject("Selection");
   auto* script = holder->AddComponent<SelectionScene>();
-  auto* source = holder->AddComponent<AudioSource>();
-  source->playOnAwake = false;
-  auto* sfx = holder->AddComponent<Sfx>();
-  sfx->buttonSound = screen.buttonSound->clip;
+  Sfx* sfx = MenuKit::AddSoundManager(holder, screen);
 
   MenuKit::AddScreenTitle(w, screen.ui, "CHOOSE YOUR WHALE");
   MenuKit::AddBackButton(w, menu, screen.ui, script);
