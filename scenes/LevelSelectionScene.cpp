@@ -19,7 +19,7 @@ using namespace SceneKit;
 void BuildLevelSelectionScene(World& w) {
   const MenuAssets& menu = LoadMenuAssets(w);
   const InterfaceAssets& ui = LoadInterfaceAssets(w);
-  MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu);
+  MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu, MenuKit::Backdrop::Sea);
   auto* script = screen.canvas->AddComponent<LevelSelectionScript>();
 
   MenuKit::AddScreenTitle(w, screen.ui, "SELECT LEVEL");

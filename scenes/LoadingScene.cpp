@@ -13,7 +13,7 @@ using namespace SceneKit;
 
 void BuildLoadingScene(World& w) {
   const MenuAssets& menu = LoadMenuAssets(w);
-  MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu);
+  MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu, MenuKit::Backdrop::Sea);
   auto* loading = screen.canvas->AddComponent<LoadingScript>();
   AddImage(UiElement(w, "Title", screen.ui, Anchor::kCentre, Anchor::kCentre, {0, 170}, {420, 116}),
            menu.title)

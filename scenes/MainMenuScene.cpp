@@ -1,8 +1,10 @@
-// The scene "MainMenu": the title over the sea and the menu panel, which glides up into place a
-// second after the menu opens: the play button in the middle; settings, rate, more games,
-// privacy policy and the social page along the bottom; the sound and music toggles, hidden
-// until settings shows them, above the settings button. The rate dialog and the exit dialog
-// wait inactive above everything.
+// The scene "MainMenu": the title over the menu scenery (the sea floor, a whale swimming in
+// place, fish going to and fro) and the menu panel, which glides up into place a second after
+// the menu opens: the play button in the middle; settings, rate, more games, privacy policy and
+// the social page along the bottom; the sound and music toggles, hidden until settings slides
+// them up out of the settings button. The rate dialog and the exit dialog wait inactive above
+// everything.
+#include "Scripts/AnimationScript.h"
 #include "Scripts/GameLinks.h"
 #include "Scripts/MainMenuScript.h"
 #include "assets/InterfaceAssets.h"
@@ -10,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "scenes/MenuKit.h"
+#include "scenes/MenuScenery.h"
 #include "scenes/Scenes.h"
 #include "scenes/dialogs/ExitDialog.h"
 #include "scenes/dialogs/RateDialog.h"
@@ -26,7 +29,10 @@ constexpr float kPanelStartY = -720;
 void BuildMainMenuScene(World& w) {
   const MenuAssets& menu = LoadMenuAssets(w);
   const InterfaceAssets& ui = LoadInterfaceAssets(w);
-  MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu);
+  // The scenery's whale swims to the right of the play button, where nothing covers it.
+  MenuScenery scenery = BuildMenuScenery(w);
+  scenery.whale->transform().localPosition = {8, 0.6f, 4};
+  MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu, MenuKit::Backdrop::Scenery);
 
   // Below the ad banner's place at the top.
   AddImage(UiElement(w, "Title", screen.ui, Anchor::kTop, Anchor::kTop, {0, -58}, {500, 137}),
@@ -55,11 +61,14 @@ void BuildMainMenuScene(World& w) {
       {"SocialButton", menu.socialPage, "FBLikedClicked", "LIKE US"},
   };
   constexpr float kRowStep = 160, kRowY = 52, kIcon = 96;
-  for (int i = 0; i < 5; ++i)
-    MenuKit::AddPictureButton(
+  GameObject* settings = nullptr;
+  for (int i = 0; i < 5; ++i) {
+    KitButton b = MenuKit::AddPictureButton(
         w, row[i].name, p,
         {Anchor::kBottom, Anchor::kBottom, {(i - 2) * kRowStep, kRowY}, {kIcon, kIcon}},
         row[i].picture, script, row[i].handler, row[i].caption);
+    if (i == 0) settings = b.object;
+  }
 
   // The two switches stand above the settings button that shows them.
   const float x = -2 * kRowStep;
@@ -69,8 +78,15 @@ void BuildMainMenuScene(World& w) {
   KitToggle mfx =
       AddToggle(w, "MfxButton", p, {Anchor::kBottom, Anchor::kBottom, {x, kRowY + 236}, {84, 84}},
                 menu.musicOn, menu.musicOff, script, "MfxClicked");
-  sfx.button.object->SetActive(false);
-  mfx.button.object->SetActive(false);
+  // Each slides up out of the settings button when shown and back into it when hidden.
+  for (GameObject* toggle : {sfx.button.object, mfx.button.object}) {
+    auto* slide = toggle->AddComponent<AnimationScript>();
+    slide->InPosY = toggle->transform().localPosition.y;
+    slide->OutPosY = settings->transform().localPosition.y;
+    slide->time = 0.35f;
+    toggle->transform().localPosition.y = slide->OutPosY;
+    toggle->SetActive(false);
+  }
 
   RateDialog rate = BuildRateDialog(w, ui, screen.ui);
   ExitDialog exit = BuildExitDialog(w, ui, screen.ui, screen.buttonSound);

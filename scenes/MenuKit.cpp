@@ -42,15 +42,16 @@ Mesh* BackdropMesh(World& w) {
 
 }  // namespace
 
-MenuScreen BuildMenuScreen(World& w, const MenuAssets& menu, bool backdrop3D) {
+MenuScreen BuildMenuScreen(World& w, const MenuAssets& menu, Backdrop backdrop) {
   MenuScreen s;
-  GameObject* cam = w.CreateObject("Main Camera");
-  cam->tag = "MainCamera";
-  s.camera = cam->AddComponent<Camera>();
-  s.camera->backgroundColor = Palette::kOpenSea;
-  s.camera->farClipPlane = kBackdropDistance * 2;
-
-  if (backdrop3D) {
+  if (backdrop != Backdrop::Scenery) {
+    GameObject* cam = w.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    s.camera = cam->AddComponent<Camera>();
+    s.camera->backgroundColor = Palette::kOpenSea;
+    s.camera->farClipPlane = kBackdropDistance * 2;
+  }
+  if (backdrop == Backdrop::Sea) {
     // Wide enough for the widest phone (21:9) at the camera's 60-degree view, cropped on
     // narrower screens.
     const float height = 2 * kBackdropDistance * std::tan(30 * 3.14159265f / 180) * 1.02f;
@@ -58,12 +59,11 @@ MenuScreen BuildMenuScreen(World& w, const MenuAssets& menu, bool backdrop3D) {
     look->mainTexture = menu.backdrop->texture;
     MeshObject(w, "Backdrop", nullptr, BackdropMesh(w), look, {0, 0, kBackdropDistance},
                Quaternion::Euler(-90, 0, 0), {height * 2.4f, 1, height});
+    GameObject* sun = w.CreateObject("Directional Light");
+    sun->transform().SetLocalEulerAngles({40, 20, 0});
+    sun->AddComponent<Light>()->intensity = 1.1f;
+    w.Get<RenderSettings>().ambientLight = {0.45f, 0.55f, 0.62f, 1};
   }
-
-  GameObject* sun = w.CreateObject("Directional Light");
-  sun->transform().SetLocalEulerAngles({40, 20, 0});
-  sun->AddComponent<Light>()->intensity = 1.1f;
-  w.Get<RenderSettings>().ambientLight = {0.45f, 0.55f, 0.62f, 1};
 
   s.canvas = w.CreateObject("Canvas");
   s.canvas->AddComponent<Canvas>();

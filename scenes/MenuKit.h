@@ -1,8 +1,9 @@
-// What every screen around the levels is built on: the camera looking at a far underwater
-// backdrop (3D, so that scenery and a whale can swim in front of it), a light, the canvas, the
-// click source "ButtonSound" that the screen and its dialogs play, and the pieces the menus
-// share — the screen's title, round picture buttons with a caption, a back button in the top
-// left corner, and a dialog with a message and two buttons.
+// What every screen around the levels is built on: what lies behind the interface (a camera
+// looking at a far underwater backdrop, 3D so that a whale can swim in front of it; or only the
+// camera; or nothing, when the screen brings its own scenery), the canvas, the click source
+// "ButtonSound" that the screen and its dialogs play, and the pieces the menus share — the
+// screen's title, round picture buttons with a caption, a back button in the top left corner,
+// the sound manager, and a dialog with a message and two buttons.
 #pragma once
 
 #include <string>
@@ -30,9 +31,12 @@ struct MenuScreen {
   Transform* ui = nullptr;  // the canvas's transform
   AudioSource* buttonSound = nullptr;
 };
-// Without `backdrop3D` the camera only clears to the sea's colour: for a screen that lays a
-// backdrop picture over its whole canvas instead.
-MenuScreen BuildMenuScreen(World& world, const MenuAssets& menu, bool backdrop3D = true);
+enum class Backdrop {
+  Sea,     // the camera, a light and the backdrop picture far in front of it
+  Plain,   // the camera alone, clearing to the sea's colour (the canvas lays its own backdrop)
+  Scenery  // nothing: the screen builds its own camera and scenery
+};
+MenuScreen BuildMenuScreen(World& world, const MenuAssets& menu, Backdrop backdrop);
 
 // The screen's sound manager on `holder`, with the audio source its effects play through and
 // the screen's click.

@@ -116,7 +116,7 @@ GameObject* WhaleEntry(World& w, const InterfaceAssets& ui, const MenuAssets& me
 void BuildSelectionScene(World& w) {
   const MenuAssets& menu = LoadMenuAssets(w);
   const InterfaceAssets& ui = LoadInterfaceAssets(w);
-  MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu);
+  MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu, MenuKit::Backdrop::Sea);
   ShowSelectedWhale* showcase = BuildShowcase(w);
 
   GameObject* holder = w.CreateObject("Selection");
