@@ -42,7 +42,7 @@ void BuildLevelSelectionScene(World& w) {
                             tile, script, "LevelClicked", n);
     Transform* t = &b.object->transform();
     AddImage(UiElement(w, "Star", t, Anchor::kTopRight, Anchor::kCentre, {-14, -14}, {58, 58}),
-             menu.star)
+             ui.star)
         ->raycastTarget = false;
     // The veil catches the finger: a locked tile cannot be pressed.
     GameObject* lock = UiFill(w, "Lock", t);

@@ -74,10 +74,10 @@ void BuildMainMenuScene(World& w) {
   const float x = -2 * kRowStep;
   KitToggle sfx =
       AddToggle(w, "SfxButton", p, {Anchor::kBottom, Anchor::kBottom, {x, kRowY + 138}, {84, 84}},
-                menu.soundOn, menu.soundOff, script, "SfxClicked");
+                ui.soundOn, ui.soundOff, script, "SfxClicked");
   KitToggle mfx =
       AddToggle(w, "MfxButton", p, {Anchor::kBottom, Anchor::kBottom, {x, kRowY + 236}, {84, 84}},
-                menu.musicOn, menu.musicOff, script, "MfxClicked");
+                ui.musicOn, ui.musicOff, script, "MfxClicked");
   // Each slides up out of the settings button when shown and back into it when hidden.
   for (GameObject* toggle : {sfx.button.object, mfx.button.object}) {
     auto* slide = toggle->AddComponent<AnimationScript>();

@@ -157,7 +157,7 @@ void BuildSelectionScene(World& w) {
   AddImage(popup, ui.panel, Palette::kPanel)->raycastTarget = false;
   AddImage(
       UiElement(w, "Star", &popup->transform(), Anchor::kLeft, Anchor::kLeft, {24, 0}, {90, 90}),
-      menu.star)
+      ui.star)
       ->raycastTarget = false;
   AddText(UiElement(w, "Text", &popup->transform(), Anchor::kCentre, Anchor::kCentre, {50, 0},
                     {380, 80}),
@@ -169,7 +169,7 @@ void BuildSelectionScene(World& w) {
   script->coins = coins.label;
   script->watchVideoDialog = video.frame.root;
   script->unlockDialog = unlock.frame.root;
-  script->unlockSound = SynthClip(w, "Unlock", SoundSynth::Jingle(false));
-  script->rewardSound = SynthClip(w, "Reward", SoundSynth::Jingle(true));
+  script->unlockSound = SynthClip(w, "Fanfare", SoundSynth::Fanfare());
+  script->rewardSound = SynthClip(w, "Coin", SoundSynth::Coin());
   script->sfx = sfx;
 }
