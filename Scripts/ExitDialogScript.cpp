@@ -1,21 +1,28 @@
 #include "Scripts/ExitDialogScript.h"
 
-#include "Scripts/Sfx.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
-#include "platform/prefs/Prefs.h"
 
-void ExitDialogScript::ButtonClick() {
-  if (buttonSound && Sfx::EffectsOn(world().Get<Prefs>())) buttonSound->Play();
+void ExitDialogScript::Awake() {
+  dialogSound = GetComponent<AudioSource>();
+}
+
+void ExitDialogScript::Start() {
+  buttonSound = DialogTransition::FindButtonSound(world());
+}
+
+void ExitDialogScript::OnEnable() {
+  kTransition.SlideIn(dialog);
+  StartCoroutine(kTransition.InSound(dialogSound, dialogIn));
 }
 
 void ExitDialogScript::QuitClicked() {
-  ButtonClick();
+  DialogTransition::Click(world(), buttonSound);
   world().application.Quit();
 }
 
 void ExitDialogScript::NotNowClicked() {
-  ButtonClick();
+  DialogTransition::OutSound(world(), buttonSound, dialogSound, dialogOut);
   gameObject().SetActive(false);
 }
 

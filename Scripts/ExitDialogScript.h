@@ -1,15 +1,25 @@
-// The main menu's exit dialog, opened by the back key: quit ends the game at once (nothing is
-// stored: every setting was written when it changed), not now closes the dialog and the menu
-// goes on. Each button clicks while effects are on.
+// The main menu's exit dialog, opened by the back key. Each time it is shown its panel slides in
+// with its sound, as the game's other dialogs do. Quit ends the game at once (nothing is left to
+// store: every setting was written when it changed); not now closes the dialog with its
+// out-sound and the menu goes on. The buttons click while effects are on.
 #pragma once
 
+#include "Scripts/DialogTransition.h"
 #include "platform/core/Component.h"
 
+class AudioClip;
 class AudioSource;
+class GameObject;
 
 class ExitDialogScript : public Component {
  public:
-  AudioSource* buttonSound = nullptr;
+  GameObject* dialog = nullptr;  // the panel that slides in
+  AudioClip* dialogIn = nullptr;
+  AudioClip* dialogOut = nullptr;
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
 
   void QuitClicked();
   void NotNowClicked();
@@ -17,5 +27,8 @@ class ExitDialogScript : public Component {
   const MethodTable& Methods() const override;
 
  private:
-  void ButtonClick();
+  static constexpr DialogTransition kTransition{};
+
+  AudioSource* dialogSound = nullptr;
+  AudioSource* buttonSound = nullptr;
 };

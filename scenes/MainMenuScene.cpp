@@ -7,6 +7,7 @@
 #include "Scripts/AnimationScript.h"
 #include "Scripts/GameLinks.h"
 #include "Scripts/MainMenuScript.h"
+#include "Scripts/RateScript.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/MenuAssets.h"
 #include "platform/core/World.h"
@@ -89,7 +90,7 @@ void BuildMainMenuScene(World& w) {
   }
 
   RateDialog rate = BuildRateDialog(w, ui, screen.ui);
-  ExitDialog exit = BuildExitDialog(w, ui, screen.ui, screen.buttonSound);
+  ExitDialog exit = BuildExitDialog(w, ui, screen.ui);
 
   const GameLinks& links = GameLinks::Get(w);
   script->sfxBtn = sfx.button.image;
@@ -99,7 +100,8 @@ void BuildMainMenuScene(World& w) {
   script->mfxEnabled = mfx.on;
   script->mfxDisabled = mfx.off;
   script->rateDialog = rate.root;
-  script->exitDialog = exit.frame.root;
+  rate.script->packageName = links.gamePackage;
+  script->exitDialog = exit.root;
   script->buttonSound = screen.buttonSound;
   script->packageName = links.gamePackage;
   script->moreAppsUrl = links.moreApps;

@@ -1,6 +1,7 @@
 #include "scenes/MenuKit.h"
 
 #include <cmath>
+#include <vector>
 
 #include "Scripts/Sfx.h"
 #include "assets/InterfaceAssets.h"
@@ -121,15 +122,12 @@ ChoiceDialog AddChoiceDialog(World& w, const InterfaceAssets& ui, const std::str
   d.message =
       AddText(UiElement(w, "Message", panel, Anchor::kCentre, Anchor::kCentre, {0, 20}, {560, 120}),
               message, FontSize::kMessage, Palette::kInk);
-  auto add = [&](const std::string& buttonName, const std::string& label, float x) {
-    ButtonSpec spec;
-    spec.picture = ui.button;
-    spec.label = label;
-    return AddButton(w, buttonName, panel, {Anchor::kBottom, Anchor::kBottom, {x, 34}, {230, 82}},
-                     spec);
-  };
-  d.yes = add("YesButton", yes, -140);
-  d.no = add("NoButton", no, 140);
+  std::vector<KitButton> buttons =
+      AddButtonLine(w, panel, {0, -112}, {280, 0}, {240, 80},
+                    {{"YesButton", LabelledButton(ui.button, yes), nullptr, ""},
+                     {"NoButton", LabelledButton(ui.blueButton, no), nullptr, ""}});
+  d.yes = buttons[0];
+  d.no = buttons[1];
   return d;
 }
 
