@@ -46,9 +46,11 @@ void BuildLevelSelectionScene(World& w) {
     AddImage(UiElement(w, "Star", t, Anchor::kTopRight, Anchor::kCentre, {-14, -14}, {58, 58}),
              ui.star)
         ->raycastTarget = false;
-    // The veil catches the finger: a locked tile cannot be pressed.
+    // The veil takes the finger with a button of its own that does nothing: a locked tile cannot
+    // be pressed.
     GameObject* lock = UiFill(w, "Lock", t);
     AddImage(lock, menu.levelTile, Palette::kVeil);
+    lock->AddComponent<Button>();
     AddImage(UiElement(w, "LockIcon", &lock->transform(), Anchor::kCentre, Anchor::kCentre, {0, 0},
                        {80, 80}),
              menu.lock)
