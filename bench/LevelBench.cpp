@@ -98,16 +98,8 @@ struct Drawn {
 // for `after` more frames once it has ended (medians).
 Drawn DrawWhile(GameContent& content, int level, const std::string& scriptName,
                 const std::function<bool(World&)>& phase, int after = 0) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("LP_NUM_THREADS", "2", 1);
-  std::string error;
-  RenderWindow::Options options;
-  options.vsync = false;
-  auto window = RenderWindow::Open(options, error);
-  if (!window) {
-    std::fprintf(stderr, "no window: %s\n", error.c_str());
-    return {};
-  }
+  auto window = OpenBenchWindow();
+  if (!window) return {};
   auto script = ReadScript(content, scriptName);
   if (!script) return {};
   auto world = MakeWorld(content);

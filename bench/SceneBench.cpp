@@ -70,17 +70,9 @@ double UpdateMs(World& world, const std::string& scene) {
 
 // Frames per second drawn, median frame time over the measured frames.
 std::vector<double> DrawnFps(GameContent& content) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("LP_NUM_THREADS", "2", 1);
-  std::string error;
-  RenderWindow::Options options;
-  options.vsync = false;
-  auto window = RenderWindow::Open(options, error);
+  auto window = OpenBenchWindow();
   std::vector<double> fps;
-  if (!window) {
-    std::fprintf(stderr, "no window: %s\n", error.c_str());
-    return fps;
-  }
+  if (!window) return fps;
   auto world = MakeWorld(content);
   world->Install(std::make_unique<Renderer>(*world, *window));
   LoadLevelAssets(*world);
