@@ -1,5 +1,6 @@
 #include "Scripts/Sfx.h"
 
+#include "Scripts/MusicObject.h"
 #include "Scripts/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -20,18 +21,14 @@ bool EffectsOnIn(World& world) {
 void Sfx::Awake() {
   audioSource = GetComponent<AudioSource>();
   SetSfxAndMfxButtons();
-  GameObject* found = world().FindWithTag("Music");
+  GameObject* found = world().FindWithTag(MusicObject::kTag);
   if (!playBgMusic) {
     if (found)
       if (auto* source = found->GetComponent<AudioSource>()) source->Stop();
     return;
   }
-  if (!found) {
-    found = world().Instantiate("Prefabs/Music");
-    if (!found) return;  // the template is missing: logged, and the screen stays silent
-    world().DontDestroyOnLoad(found);
-    found->name = "Music";
-  }
+  if (!found) found = MusicObject::Create(world());
+  if (!found) return;  // the template is missing: logged, and the screen stays silent
   music = found->GetComponent<AudioSource>();
   if (!music) return;
   if (world().Get<Prefs>().GetInt(PrefKeys::Mfx, 0) != 0)
