@@ -19,7 +19,6 @@ namespace {
 using namespace PaintKit;
 
 const Color kWhite{1, 1, 1, 1};
-const Color kInkDark{0.04f, 0.12f, 0.25f, 1};
 
 // A polygon filled in `color`, touching only the pixels near it.
 void Poly(PictureCanvas& c, const std::vector<Vector2>& pts, Color color, float grow = 0) {
@@ -62,7 +61,6 @@ const Face kBlue{{0.05f, 0.3f, 0.65f, 1}, {0.25f, 0.65f, 0.98f, 1}};
 const Face kGreen{{0.12f, 0.5f, 0.08f, 1}, {0.45f, 0.88f, 0.25f, 1}};
 const Face kOrange{{0.85f, 0.4f, 0.02f, 1}, {1.0f, 0.72f, 0.2f, 1}};
 const Face kRed{{0.7f, 0.08f, 0.08f, 1}, {1.0f, 0.38f, 0.3f, 1}};
-const Face kGrey{{0.32f, 0.36f, 0.42f, 1}, {0.6f, 0.65f, 0.72f, 1}};
 const Face kPurple{{0.35f, 0.12f, 0.6f, 1}, {0.65f, 0.4f, 0.95f, 1}};
 
 template <class Symbol>
