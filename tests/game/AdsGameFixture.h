@@ -14,6 +14,7 @@
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/AdsRuntime.h"
 #include "scenes/Scenes.h"
+#include "tests/TempFolder.h"
 
 // Records the callbacks of a rewarded video, as a screen's handlers would receive them.
 class VideoCaller : public Component {
@@ -30,7 +31,8 @@ class VideoCaller : public Component {
 };
 
 struct AdsScene : GameFixture {
-  std::filesystem::path data;
+  TempFolder folder{"ads"};
+  std::filesystem::path data = folder.path();
   AdsRuntime& runtime = world.Get<AdsRuntime>();
   AdOverlay& overlay = world.Get<AdOverlay>();
   GameObject* adsObject = nullptr;
@@ -40,14 +42,9 @@ struct AdsScene : GameFixture {
   VideoCaller* caller = nullptr;
 
   AdsScene() {
-    data = std::filesystem::path(::testing::TempDir()) /
-           ("ads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
     world.application.dataPath = data.string();
     world.RegisterPrefab("Prefabs/AdsManager", BuildAdsManagerTemplate);
   }
-  ~AdsScene() override { std::filesystem::remove_all(data); }
 
   // The coordinator and its adapters, as the main menu makes them; `fill1` and `fill2` are the
   // networks' fill rates. Runs until every first load has been answered.

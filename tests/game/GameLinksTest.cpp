@@ -7,20 +7,19 @@
 
 #include "Scripts/GameLinks.h"
 #include "platform/core/World.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
 // A world whose data folder is a fresh directory of its own.
 struct Links : ::testing::Test {
-  std::filesystem::path data = std::filesystem::path(::testing::TempDir()) / "links-test";
+  TempFolder folder{"links"};
+  std::filesystem::path data = folder.path();
   World world;
   Links() {
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
     world.application.dataPath = data.string();
     world.log.echo = false;
   }
-  ~Links() override { std::filesystem::remove_all(data); }
   std::string FileText() const {
     std::ifstream in(data / GameLinks::kSettingsFile);
     std::stringstream text;

@@ -17,6 +17,7 @@
 #include "platform/ui/RawImage.h"
 #include "scenes/FreeModePreview.h"
 #include "scenes/MenuScenery.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ TEST_F(MenuBuilders, UnmergedSceneryKeepsItsParts) {
 }
 
 TEST_F(MenuBuilders, TheFreeModePreviewPlaysAndFadesTheBackdropBehindIt) {
-  const std::string assets = ::testing::TempDir() + "whale_menu_assets";
-  std::filesystem::remove_all(assets);
+  TempFolder folder{"menu-assets"};
+  const std::string assets = folder.string();
   std::filesystem::create_directories(assets + "/FreeMode");
   world.application.streamingAssetsPath = assets;
   SceneBackdrop backdrop;

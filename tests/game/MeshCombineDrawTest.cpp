@@ -20,6 +20,7 @@
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ struct Drawn {
 
 // A box, a sphere and a cylinder with their own colours, under one group; merged or not.
 Drawn DrawGroup(RenderWindow& window, bool merged) {
-  const std::string dir = ::testing::TempDir() + "whale_merge_" + (merged ? "on" : "off");
-  std::filesystem::create_directories(dir);
+  TempFolder folder{merged ? "merge-on" : "merge-off"};
+  const std::string dir = folder.string();
   World world;
   world.log.echo = false;
   world.application.dataPath = dir;

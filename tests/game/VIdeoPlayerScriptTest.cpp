@@ -17,6 +17,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/render/TextureLoader.h"
 #include "platform/ui/RawImage.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -73,17 +74,14 @@ struct Timeline {
 };
 
 struct FramePlayer : GameFixture {
-  std::string assets;
+  TempFolder folder{"streaming-assets"};
+  std::string assets = folder.string();
   TextureLoader& loader = world.Get<TextureLoader>();
   GameObject *element = nullptr, *cover = nullptr;
   RawImage* raw = nullptr;
   Animator* background = nullptr;
 
   FramePlayer() {
-    // One folder per test: ctest runs the tests of this file side by side.
-    assets = ::testing::TempDir() + "whale_streaming_assets_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(assets);
     std::filesystem::create_directories(assets + "/clip");
     world.application.streamingAssetsPath = assets;
   }
@@ -216,8 +214,8 @@ TEST_F(FramePlayer, APrefixLeadingOutOfTheFolderIsRefusedAndNothingIsRead) {
 TEST_F(FramePlayer, AnAbsoluteLookingPrefixStillReadsInsideTheFolder) {
   // A picture outside the folder, named by a prefix that begins with '/': the prefix is read
   // as a path inside the folder, so the outside picture is never loaded.
-  const std::string outside = ::testing::TempDir() + "whale_outside";
-  std::filesystem::create_directories(outside);
+  TempFolder outsideFolder{"outside"};
+  const std::string outside = outsideFolder.string();
   {
     CaptureWriter writer;
     Picture(writer, outside + "/x1.png", 7);

@@ -23,6 +23,7 @@
 
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
+#include "tests/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -135,22 +136,13 @@ inline ChildView OpenInChild(const std::string& path, bool unprivileged) {
 
 struct PrefsTest : ::testing::Test {
   std::unique_ptr<World> world = std::make_unique<World>();
-  fs::path dir;
-  std::string file;
+  TempFolder folder{"prefs"};
+  fs::path dir = folder.path();
+  std::string file = folder / "prefs.db";
 
-  void SetUp() override {
-    world->log.echo = false;
-    std::string pattern = ::testing::TempDir() + "prefs-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    file = (dir / "prefs.db").string();
-  }
-  void TearDown() override {
-    world.reset();
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir, ec);
-  }
+  void SetUp() override { world->log.echo = false; }
+  // The store closes its file before the folder goes.
+  void TearDown() override { world.reset(); }
 
   std::unique_ptr<Prefs> Open(const std::string& path) {
     return std::make_unique<Prefs>(*world, path);

@@ -9,25 +9,19 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct SettingsFileTest : ::testing::Test {
-  fs::path dir;
-  std::string path;
+  TempFolder folder{"settings"};
+  fs::path dir = folder.path();
+  std::string path = folder / "game.cfg";
   Log log;
 
-  SettingsFileTest() {
-    log.echo = false;
-    dir = fs::path(::testing::TempDir()) /
-          ("settings-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    path = (dir / "game.cfg").string();
-  }
-  ~SettingsFileTest() override { fs::remove_all(dir); }
+  SettingsFileTest() { log.echo = false; }
 
   void Write(const std::string& text) {
     fs::create_directories(dir);

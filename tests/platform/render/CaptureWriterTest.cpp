@@ -16,22 +16,17 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Texture2D.h"
+#include "tests/TempFolder.h"
 
 namespace {
-
-std::string TestDir(const std::string& name) {
-  std::string dir = ::testing::TempDir() + "whale_capture_" + name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 std::vector<uint8_t> Grey(int w, int h, uint8_t v) {
   return std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, v);
 }
 
 TEST(CaptureWriter, WritesEveryQueuedFileAndReportsTheOnesItCouldNot) {
-  const std::string dir = TestDir("writes");
+  TempFolder folder{"capture"};
+  const std::string dir = folder.string();
   CaptureWriter writer(2);
   for (int i = 0; i < 6; ++i)
     ASSERT_TRUE(writer.Write(dir + "/Video" + std::to_string(i) + ".png", 8, 4, Grey(8, 4, 40)));
@@ -50,7 +45,8 @@ TEST(CaptureWriter, WritesEveryQueuedFileAndReportsTheOnesItCouldNot) {
 }
 
 TEST(CaptureWriter, RefusesPicturesWhileTooManyWaitButAlwaysTakesOne) {
-  const std::string dir = TestDir("limit");
+  TempFolder folder{"capture"};
+  const std::string dir = folder.string();
   // A named pipe holds the first picture: its worker waits until someone reads the pipe.
   const std::string pipe = dir + "/held.png";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
@@ -78,7 +74,8 @@ TEST(CaptureWriter, TheRendererHandsBackgroundCapturesToItsWriter) {
   RenderWindow* window = TestWindow();
   ASSERT_NE(window, nullptr);
   window->SetHidden(false);
-  const std::string dir = TestDir("renderer");
+  TempFolder folder{"capture"};
+  const std::string dir = folder.string();
   Log log;
   log.echo = false;
   {

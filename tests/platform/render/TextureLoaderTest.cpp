@@ -11,22 +11,17 @@
 #include "platform/render/Texture2D.h"
 #include "platform/render/TextureLoader.h"
 #include "platform/render/internal/CaptureFile.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
 struct TextureLoading : ::testing::Test {
   World world;
   TextureLoader& loader = world.Get<TextureLoader>();
-  std::string dir;
+  TempFolder folder{"texture-loader"};
+  std::string dir = folder.string();
 
-  TextureLoading() {
-    world.log.echo = false;
-    // One folder per test: ctest runs the tests of this file side by side.
-    dir = ::testing::TempDir() + "whale_texture_loader_" +
-          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
+  TextureLoading() { world.log.echo = false; }
   // A 6 x 4 picture, red in its bottom row and blue above.
   std::string Picture(const std::string& name) {
     std::vector<uint8_t> rgba(6 * 4 * 4, 255);
