@@ -31,10 +31,7 @@ void DialogTransition::SlideOut(GameObject* panel, GameObject* dialog) const {
 
 Coroutine DialogTransition::InSoundAfter(bool unscaled, AudioSource* dialogSound,
                                          AudioClip* dialogIn) {
-  if (unscaled)
-    co_await WaitForSecondsRealtime(kInSoundDelay);
-  else
-    co_await WaitForSeconds(kInSoundDelay);
+  co_await WaitForTime(kInSoundDelay, unscaled);
   if (dialogSound && dialogIn && Sfx::EffectsOn(dialogSound->world().Get<Prefs>()))
     dialogSound->PlayOneShot(dialogIn);
 }
