@@ -11,6 +11,12 @@ AudioSource* Find(World& world) {
 }
 
 GameObject* Create(World& world) {
+  for (const auto& root : world.roots()) {
+    if (root->persistent() && root->tag == kTag && !root->destroyPending()) {
+      root->SetActive(true);
+      return root.get();
+    }
+  }
   GameObject* music = world.Instantiate(kTemplate);
   if (!music) return nullptr;
   world.DontDestroyOnLoad(music);

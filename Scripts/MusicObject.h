@@ -15,8 +15,10 @@ inline constexpr const char* kTag = "Music";
 
 // The music's source, or nullptr while there is no music object.
 AudioSource* Find(World& world);
-// A new instance of the template, made persistent and named "Music"; nullptr (logged by the
-// world) when the template is missing.
+// The music object for a screen that found none: the one the pause menu left switched off when
+// the player left the level from it, switched on again (it plays as it comes on), or else a new
+// instance of the template, made persistent and named "Music". nullptr (logged by the world)
+// when the template is missing. So there is never a second music object.
 GameObject* Create(World& world);
 
 }  // namespace MusicObject

@@ -96,6 +96,17 @@ TEST_F(MainMenu, FirstLaunchMakesTheTwoPersistentObjectsAndAsksForNothing) {
   EXPECT_EQ(Ads(), ads);
 }
 
+TEST_F(MainMenu, MusicLeftSwitchedOffByThePauseMenuComesBackInsteadOfASecondOne) {
+  Open();
+  GameObject* music = &Music()->gameObject();
+  music->SetActive(false);  // the pause menu silences it; the player leaves the level from there
+  Open();
+  EXPECT_EQ(musicMade, 1);
+  EXPECT_TRUE(music->activeSelf());
+  EXPECT_EQ(&Music()->gameObject(), music);
+  EXPECT_TRUE(Music()->isPlaying());
+}
+
 TEST_F(MainMenu, PanelGlidesUpAfterASecond) {
   Open();
   Seconds(0.9);
