@@ -5,8 +5,11 @@
 // them up out of the settings button. The rate dialog and the exit dialog wait inactive above
 // everything.
 #include "Scripts/AnimationScript.h"
+#include "Scripts/ButtonAnimationScript.h"
+#include "Scripts/FloatScript.h"
 #include "Scripts/GameLinks.h"
 #include "Scripts/MainMenuScript.h"
+#include "Scripts/MovieCaptureScript.h"
 #include "Scripts/RateScript.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/MenuAssets.h"
@@ -35,18 +38,20 @@ void BuildMainMenuScene(World& w) {
   scenery.whale->transform().localPosition = {8, 0.6f, 4};
   MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu, MenuKit::Backdrop::Scenery);
 
-  // Below the ad banner's place at the top.
-  AddImage(UiElement(w, "Title", screen.ui, Anchor::kTop, Anchor::kTop, {0, -58}, {500, 137}),
-           menu.title)
-      ->preserveAspect = true;
+  // Below the ad banner's place at the top; it bobs gently.
+  GameObject* title =
+      UiElement(w, "Title", screen.ui, Anchor::kTop, Anchor::kTop, {0, -58}, {500, 137});
+  AddImage(title, menu.title)->preserveAspect = true;
+  title->AddComponent<FloatScript>()->speed = 1.2f;
 
   GameObject* panel = UiFill(w, "Menu", screen.ui);
   panel->transform().localPosition.y = kPanelStartY;
   auto* script = panel->AddComponent<MainMenuScript>();
   Transform* p = &panel->transform();
-  MenuKit::AddPictureButton(w, "PlayButton", p,
-                            {Anchor::kCentre, Anchor::kCentre, {0, 0}, {220, 220}}, menu.play,
-                            script, "PlayClicked", "PLAY");
+  KitButton play = MenuKit::AddPictureButton(w, "PlayButton", p,
+                                             {Anchor::kCentre, Anchor::kCentre, {0, 0}, {220, 220}},
+                                             menu.play, script, "PlayClicked", "PLAY");
+  play.object->AddComponent<ButtonAnimationScript>()->delay = 2;
 
   struct RowButton {
     const char* name;
@@ -91,6 +96,12 @@ void BuildMainMenuScene(World& w) {
 
   RateDialog rate = BuildRateDialog(w, ui, screen.ui);
   ExitDialog exit = BuildExitDialog(w, ui, screen.ui);
+
+  // "p" saves a picture of the menu; the series stays off. The menu counts as level 0 in the
+  // pictures' names.
+  auto* capture = w.CreateObject("MovieCapture")->AddComponent<MovieCaptureScript>();
+  capture->takeShots = false;
+  capture->levelNum = 0;
 
   const GameLinks& links = GameLinks::Get(w);
   script->sfxBtn = sfx.button.image;
