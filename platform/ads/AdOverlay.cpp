@@ -8,6 +8,7 @@
 #include "platform/ads/FullScreenAdPanel.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -108,6 +109,7 @@ bool AdOverlay::Show(FullScreenAd ad) {
   heldPause_ = audio.paused();
   world_.time.timeScale = 0;
   audio.SetPaused(true);
+  world_.Get<Input>().SetKeysCovered(true);
   kind_->text = ad_.rewarded ? "Rewarded video" : "Interstitial ad";
   Refresh();
   root->SetActive(true);
@@ -153,6 +155,7 @@ void AdOverlay::Click() {
 void AdOverlay::Finish() {
   showing_ = false;
   if (GameObject* root = panelRoot_.get()) root->SetActive(false);
+  world_.Get<Input>().SetKeysCovered(false);
   // Restored only where the game left our values alone.
   if (world_.time.timeScale == 0) world_.time.timeScale = heldTimeScale_;
   AudioSystem& audio = world_.Get<AudioSystem>();

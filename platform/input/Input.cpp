@@ -148,7 +148,7 @@ void Input::Apply(const Event& e) {
     case EventKind::KeyDown:
       if (!held_.count(e.key)) {
         held_.insert(e.key);
-        down_.insert(e.key);
+        if (!keysCovered_) down_.insert(e.key);
       }
       break;
     case EventKind::KeyUp:

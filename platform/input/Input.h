@@ -45,6 +45,10 @@ class Input : public Subsystem {
   bool GetKeyDown(const std::string& name) const { return down_.count(name) != 0; }
   bool GetKeyUp(const std::string& name) const { return up_.count(name) != 0; }
   bool anyKeyDown() const { return !down_.empty(); }
+  // While something covers the whole game (a full-screen ad on a phone takes the keys, the back
+  // key among them), key presses are not seen as presses: GetKeyDown stays false; keys still
+  // read as held or released.
+  void SetKeysCovered(bool covered) { keysCovered_ = covered; }
 
   // ---- the engine's own smoothed axes, "Horizontal" and "Vertical"; 0 for other names
   float GetAxis(const std::string& axis) const;
@@ -103,5 +107,6 @@ class Input : public Subsystem {
   std::unordered_map<int, Vector2> lastPositions_;
   float horizontal_ = 0, vertical_ = 0;
   std::array<Stick, 3> sticks_{};
+  bool keysCovered_ = false;
   bool keyStickReachable_ = true;
 };

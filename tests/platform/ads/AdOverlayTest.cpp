@@ -3,6 +3,7 @@
 
 #include "AdsFixture.h"
 #include "platform/ads/BannerView.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -63,6 +64,11 @@ TEST_F(AdOverlayTest, AnInterstitialCoversTheGameAndCanBeClosedAfterItsCountdown
     EXPECT_EQ(Countdown(), "5");
     EXPECT_FALSE(CanTap("PlayClicked"));  // the panel is over the game's button
     EXPECT_FALSE(CanTap("CloseAdClicked"));
+    Input& input = world.Get<Input>();  // and it takes the keys: the back key is not the game's
+    input.QueueKeyDown("escape");
+    Frames(1);
+    EXPECT_FALSE(input.GetKeyDown("escape"));
+    input.QueueKeyUp("escape");
     Seconds(4.5);
     EXPECT_EQ(Countdown(), "1");
     EXPECT_FALSE(CanTap("CloseAdClicked"));
@@ -72,6 +78,10 @@ TEST_F(AdOverlayTest, AnInterstitialCoversTheGameAndCanBeClosedAfterItsCountdown
     ASSERT_TRUE(Tap("CloseAdClicked"));
     EXPECT_EQ(events, (std::vector<std::string>{"clicked", "closed at scale 1.000000"}));
     EXPECT_FALSE(overlay.showing());
+    input.QueueKeyDown("escape");
+    Frames(1);
+    EXPECT_TRUE(input.GetKeyDown("escape"));
+    input.QueueKeyUp("escape");
     EXPECT_TRUE(Tap("PlayClicked"));
     EXPECT_EQ(game->clicks, 1);
     game->clicks = 0;
