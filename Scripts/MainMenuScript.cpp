@@ -87,32 +87,21 @@ void MainMenuScript::SettingsClicked() {
 }
 
 void MainMenuScript::SfxClicked() {
-  Prefs& prefs = world().Get<Prefs>();
-  if (prefs.GetInt(PrefKeys::Sfx, 0) == 1) {
-    if (buttonSound) buttonSound->Play();  // the click is heard as effects come on
-    prefs.SetInt(PrefKeys::Sfx, 0);
-    if (sfxBtn) sfxBtn->sprite = sfxEnabled;
-  } else {
-    prefs.SetInt(PrefKeys::Sfx, 1);
-    if (sfxBtn) sfxBtn->sprite = sfxDisabled;
-  }
+  // The click is heard as effects come on; switching them off is silent.
+  if (Sfx::FlipSwitch(world().Get<Prefs>(), PrefKeys::Sfx, sfxBtn, sfxEnabled, sfxDisabled) &&
+      buttonSound)
+    buttonSound->Play();
 }
 
 void MainMenuScript::MfxClicked() {
   World& w = world();
-  Prefs& prefs = w.Get<Prefs>();
-  if (prefs.GetInt(PrefKeys::Mfx, 0) == 1) {
-    prefs.SetInt(PrefKeys::Mfx, 0);
-    if (mfxBtn) mfxBtn->sprite = mfxEnabled;
-    if (w.FindWithTag(MusicObject::kTag)) {
-      if (AudioSource* music = MusicObject::Find(w)) music->Play();
-    } else {
-      MusicObject::Create(w);
-    }
+  AudioSource* music = MusicObject::Find(w);
+  if (!Sfx::FlipSwitch(w.Get<Prefs>(), PrefKeys::Mfx, mfxBtn, mfxEnabled, mfxDisabled)) {
+    if (music) music->Stop();
+  } else if (music) {
+    music->Play();
   } else {
-    prefs.SetInt(PrefKeys::Mfx, 1);
-    if (AudioSource* music = MusicObject::Find(w)) music->Stop();
-    if (mfxBtn) mfxBtn->sprite = mfxDisabled;
+    MusicObject::Create(w);
   }
 }
 

@@ -75,24 +75,16 @@ void PauseScript::LevelsClicked() {
 }
 
 void PauseScript::SfxClicked() {
-  Prefs& prefs = world().Get<Prefs>();
-  if (prefs.GetInt(PrefKeys::Sfx, 0) == 1) {
-    if (buttonSound) buttonSound->Play();  // effects are being switched on
-    prefs.SetInt(PrefKeys::Sfx, 0);
-    if (sfxBtn) sfxBtn->sprite = sfxEnabled;
-  } else {
-    prefs.SetInt(PrefKeys::Sfx, 1);
-    if (sfxBtn) sfxBtn->sprite = sfxDisabled;
-  }
+  // The click is heard as effects come on; switching them off is silent.
+  if (Sfx::FlipSwitch(world().Get<Prefs>(), PrefKeys::Sfx, sfxBtn, sfxEnabled, sfxDisabled) &&
+      buttonSound)
+    buttonSound->Play();
 }
 
 void PauseScript::MfxClicked() {
   DialogTransition::Click(world(), buttonSound);
-  Prefs& prefs = world().Get<Prefs>();
-  const bool switchOn = prefs.GetInt(PrefKeys::Mfx, 0) == 1;
-  prefs.SetInt(PrefKeys::Mfx, switchOn ? 0 : 1);
-  if (mfxBtn) mfxBtn->sprite = switchOn ? mfxEnabled : mfxDisabled;
-  SetMusicActive(switchOn);
+  SetMusicActive(
+      Sfx::FlipSwitch(world().Get<Prefs>(), PrefKeys::Mfx, mfxBtn, mfxEnabled, mfxDisabled));
 }
 
 void PauseScript::PauseEverything() {

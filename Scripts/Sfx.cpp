@@ -126,29 +126,28 @@ void Sfx::StopAllSoundEffect() {
   for (AudioSource* source : gameObject().GetComponents<AudioSource>()) source->Stop();
 }
 
+bool Sfx::FlipSwitch(Prefs& prefs, const char* key, Image* button, const Sprite* onLook,
+                     const Sprite* offLook) {
+  const bool on = prefs.GetInt(key, 0) == 1;
+  prefs.SetInt(key, on ? 0 : 1);
+  if (button) button->sprite = on ? onLook : offLook;
+  return on;
+}
+
 void Sfx::SfxClicked() {
-  Prefs& prefs = world().Get<Prefs>();
-  if (prefs.GetInt(PrefKeys::Sfx, 0) == 1) {
-    if (audioSource && buttonSound) audioSource->PlayOneShot(buttonSound);
-    prefs.SetInt(PrefKeys::Sfx, 0);
-    if (sfxBtn) sfxBtn->sprite = sfxEnabled;
-  } else {
-    prefs.SetInt(PrefKeys::Sfx, 1);
-    if (sfxBtn) sfxBtn->sprite = sfxDisabled;
-  }
+  // The click is heard as effects come on; switching them off is silent.
+  if (FlipSwitch(world().Get<Prefs>(), PrefKeys::Sfx, sfxBtn, sfxEnabled, sfxDisabled) &&
+      audioSource && buttonSound)
+    audioSource->PlayOneShot(buttonSound);
 }
 
 void Sfx::MfxClicked() {
-  Prefs& prefs = world().Get<Prefs>();
-  if (prefs.GetInt(PrefKeys::Mfx, 0) == 1) {
-    prefs.SetInt(PrefKeys::Mfx, 0);
-    if (mfxBtn) mfxBtn->sprite = mfxEnabled;
-    if (music) music->Play();
-  } else {
-    prefs.SetInt(PrefKeys::Mfx, 1);
-    if (mfxBtn) mfxBtn->sprite = mfxDisabled;
-    if (music) music->Stop();
-  }
+  const bool on = FlipSwitch(world().Get<Prefs>(), PrefKeys::Mfx, mfxBtn, mfxEnabled, mfxDisabled);
+  if (!music) return;
+  if (on)
+    music->Play();
+  else
+    music->Stop();
 }
 
 const MethodTable& Sfx::Methods() const {

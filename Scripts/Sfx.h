@@ -36,6 +36,11 @@ class Sfx : public Component {
   // Effects are on while the stored int "Sfx" (default 0) reads 0; any other value is off. Every
   // sound effect of the game goes through this test.
   static bool EffectsOn(const Prefs& prefs);
+  // Flips the stored switch `key` ("Sfx" or "Mfx") as every toggle of the game does: 1 (off)
+  // becomes 0 (on), any other value 1; `button` (may be null) takes the look of the new state.
+  // Returns whether the switch is on now.
+  static bool FlipSwitch(Prefs& prefs, const char* key, Image* button, const Sprite* onLook,
+                         const Sprite* offLook);
 
   void Awake() override;
 
