@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # tools/fuzz.sh [--build-only | --no-build] [SECONDS] [TARGET...]
 # Builds the fuzz targets (tests/fuzz) with clang, libFuzzer and the address and undefined-
-# behaviour sanitizers into $WHALE_FUZZ_BUILD_DIR (default build/fuzz), then runs each TARGET
-# (default: all) for SECONDS (default 600) and prints its executions per second. New inputs go
-# to <fuzz build>/corpus/TARGET; the corpus in the tree, tests/fuzz/corpus/TARGET, is only read.
-# An input that crashes is kept in <fuzz build>/artifacts/ and fails the run: mend the cause and
-# copy the input into the tree's corpus.
+# behaviour sanitizers into $WHALE_FUZZ_BUILD_DIR (default build/fuzz, the build that
+# tools/sanitize-build.sh makes), then runs each TARGET (default: all) for SECONDS (default 600)
+# and prints its executions per second. New inputs go to <fuzz build>/corpus/TARGET; the corpus
+# in the tree, tests/fuzz/corpus/TARGET, is only read. An input that crashes is kept in
+# <fuzz build>/artifacts/ and fails the run: mend the cause and copy the input into the tree's
+# corpus.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${WHALE_FUZZ_BUILD_DIR:-$root/build/fuzz}"
 cxx="${CXX:-clang++}"
-[[ "$cxx" == *clang++* ]] || cxx=clang++
-cc="${cxx/clang++/clang}"
 
 mode=all
 case "${1:-}" in
@@ -23,14 +22,7 @@ seconds="${1:-600}"
 targets=("$@")
 
 if [[ $mode != run ]]; then
-  jobs="$(nproc 2>/dev/null || echo 2)"
-  ((jobs > 8)) && jobs=8
-  if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
-      -DCMAKE_C_COMPILER="$cc" -DWHALE_FUZZ=ON -DWHALE_SANITIZE=ON -DWHALE_BENCHMARKS=OFF \
-      -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
-  fi
-  cmake --build "$build" --target fuzz_all -j "$jobs"
+  WHALE_SANITIZE_BUILD_DIR="$build" CXX="$cxx" "$root/tools/sanitize-build.sh" fuzz_all
 fi
 [[ $mode == build ]] && exit 0
 
