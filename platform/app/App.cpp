@@ -91,7 +91,8 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
   content->Register(world);
 
   std::unique_ptr<ScriptRunner> runner;
-  if (script) runner = std::make_unique<ScriptRunner>(world, *content, std::move(*script));
+  if (script)
+    runner = std::make_unique<ScriptRunner>(world, *content, std::move(*script), options.seed);
 
   std::string first = options.scene.empty() ? content->firstScene() : options.scene;
   if (!world.HasScene(first)) {

@@ -1,5 +1,6 @@
 #include "platform/prefs/Prefs.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -58,6 +59,14 @@ void Prefs::SetInt(const std::string& key, int value) {
 
 bool Prefs::HasKey(const std::string& key) const {
   return values_.count(key) != 0;
+}
+
+std::vector<std::string> Prefs::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& [key, value] : values_) keys.push_back(key);
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 void Prefs::Open() {

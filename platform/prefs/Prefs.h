@@ -33,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Subsystem.h"
 
@@ -59,6 +60,8 @@ class Prefs : public Subsystem {
   void SetInt(const std::string& key, int value);
   // True when `key` holds a value (for automation and tests; the game itself never asks).
   bool HasKey(const std::string& key) const;
+  // Every key that holds a value, sorted (for automation and tests).
+  std::vector<std::string> Keys() const;
 
   // The file asked for ("" for an in-memory store), even when the run fell back to memory.
   const std::string& path() const { return path_; }
