@@ -92,8 +92,9 @@ bool Monkey::CoveredByAd() {
   }
   if (adCloseAt_ < 0) {
     LetGo();
-    // Sometimes as soon as the close button is there, sometimes after a rewarded video's end.
-    adCloseAt_ = frame_ + Frames(AdOverlay::kCloseAfter, AdOverlay::kRewardedLength + 2);
+    // Mostly as soon as the close button is there, now and then after a rewarded video's end.
+    const float watch = random_.value() < 0.7f ? 0.5f : AdOverlay::kRewardedLength + 1;
+    adCloseAt_ = frame_ + Frames(AdOverlay::kCloseAfter, AdOverlay::kCloseAfter + watch);
   }
   Vector2 close;
   std::string error;

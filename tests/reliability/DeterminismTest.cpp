@@ -40,9 +40,10 @@ Outcome Play(const std::string& text, uint64_t seed) {
   if (!script) return out;
   World world(seed);
   world.log.echo = false;
+  world.application.streamingAssetsPath = WHALE_STREAMING_ASSETS;
   world.Get<Input>();
   content->Register(world);
-  ScriptRunner runner(world, *content, std::move(*script));
+  ScriptRunner runner(world, *content, std::move(*script), seed);
   world.LoadSceneNow(content->firstScene());
   while (runner.Tick()) {
     world.Frame(1.0 / 60.0);
@@ -78,8 +79,12 @@ const char* kBarrel =
     "until active LevelCompleteDialog 1\n"
     "wait 1.5\n";
 
+// Random play from the boot scene through the menus into a level: the monkey's choices follow
+// the seed as the game's do.
+const char* kMonkey = "monkey 45\n";
+
 TEST(DeterminismTest, TheSameScriptAndSeedPlayTheSameGameTwiceInOneProcess) {
-  for (const char* text : {kFreeMode, kBarrel}) {
+  for (const char* text : {kFreeMode, kBarrel, kMonkey}) {
     SCOPED_TRACE(text);
     const Outcome a = Play(text, 7);
     const Outcome b = Play(text, 7);
@@ -96,11 +101,14 @@ TEST(DeterminismTest, TheSameScriptAndSeedPlayTheSameGameTwiceInOneProcess) {
 // The comparison above could pass on a hash blind to the game: it must see the play go on, and
 // the seed (the drops of a bite scatter by it).
 TEST(DeterminismTest, TheHashFollowsThePlayAndTheSeed) {
-  const Outcome a = Play(kFreeMode, 7);
-  const Outcome c = Play(kFreeMode, 8);
-  ASSERT_GT(a.trace.size(), 4u);
-  EXPECT_NE(a.trace.front(), a.trace.back());
-  EXPECT_NE(a.trace, c.trace);
+  for (const char* text : {kFreeMode, kMonkey}) {
+    SCOPED_TRACE(text);
+    const Outcome a = Play(text, 7);
+    const Outcome c = Play(text, 8);
+    ASSERT_GT(a.trace.size(), 4u);
+    EXPECT_NE(a.trace.front(), a.trace.back());
+    EXPECT_NE(a.trace, c.trace);
+  }
 }
 
 }  // namespace
