@@ -17,6 +17,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ Outcome Play(const std::string& text, uint64_t seed) {
   World world(seed);
   world.log.echo = false;
   world.application.streamingAssetsPath = WHALE_STREAMING_ASSETS;
+  TempFolder data{"determinism"};  // the settings files the menus and ads write
+  world.application.dataPath = data.string();
   world.Get<Input>();
   content->Register(world);
   ScriptRunner runner(world, *content, std::move(*script), seed);
