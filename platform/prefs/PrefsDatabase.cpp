@@ -169,9 +169,9 @@ std::string ImmutableUri(const std::string& path) {
 }
 
 // Why a read-only pass stopped short of judging the file.
-enum class Stop { Judged, HotJournal, ReadOnlyFolder };
+enum class Stop { Judged, HotJournal, NoLogIndex };
 
-// One read-only pass over the file, `immutable` for a file in a folder that no one can write.
+// One read-only pass over the file, `immutable` for a file whose log's index cannot be made.
 bool ReadOnce(const std::string& path, bool immutable, PrefsDatabase::Contents& contents,
               PrefsDatabase::Error& error, Stop& stop) {
   using Fault = PrefsDatabase::Fault;
@@ -201,9 +201,14 @@ bool ReadOnce(const std::string& path, bool immutable, PrefsDatabase::Contents& 
                  others.push_back(name);
              })) {
     const int code = sqlite3_extended_errcode(c.p);
-    stop = code == SQLITE_READONLY_ROLLBACK    ? Stop::HotJournal
-           : code == SQLITE_READONLY_DIRECTORY ? Stop::ReadOnlyFolder
-                                               : Stop::Judged;
+    // The log's index cannot be made in a read-only folder or file system, nor on a full disk
+    // (the file itself was opened, so a file that cannot be opened is its index).
+    const bool noIndex = code == SQLITE_READONLY_DIRECTORY || code == SQLITE_CANTOPEN ||
+                         code == SQLITE_IOERR_SHMOPEN || code == SQLITE_IOERR_SHMSIZE ||
+                         code == SQLITE_IOERR_SHMMAP;
+    stop = code == SQLITE_READONLY_ROLLBACK ? Stop::HotJournal
+           : noIndex                        ? Stop::NoLogIndex
+                                            : Stop::Judged;
     return false;
   }
   if (!hasPrefs && !others.empty()) {
@@ -236,9 +241,9 @@ bool ReadOnce(const std::string& path, bool immutable, PrefsDatabase::Contents& 
 bool PrefsDatabase::Read(const std::string& path, Contents& contents, Error& error) {
   Stop stop = Stop::Judged;
   if (ReadOnce(path, false, contents, error, stop)) return true;
-  if (stop == Stop::ReadOnlyFolder) {
-    // SQLite cannot read a WAL file where it may not make the log's index beside it. With no
-    // log, everything is in the file itself, and nobody can change it in such a folder.
+  if (stop == Stop::NoLogIndex) {
+    // SQLite cannot read a WAL file where it cannot make the log's index beside it. With no log,
+    // everything is in the file itself, and no writer can use the folder either.
     std::error_code ec;
     if (std::filesystem::file_size(path + "-wal", ec) > 0 && !ec) return false;
     return ReadOnce(path, true, contents, error, stop);
