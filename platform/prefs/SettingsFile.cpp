@@ -175,12 +175,17 @@ bool SettingsFile::Finish() {
   std::error_code ec;
   fs::path file(path_);
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-  if (!out) {
+  // Written beside it and renamed into place: a disk that fills up on the way leaves no half
+  // file, which the next run would take for the player's own and never write again.
+  const std::string writing = path_ + ".writing";
+  auto fail = [&] {
+    fs::remove(writing, ec);
     Report("cannot be written; the defaults stay in use");
     return false;
-  }
-  fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write, ec);
+  };
+  std::ofstream out(writing, std::ios::binary | std::ios::trunc);
+  if (!out) return fail();
+  fs::permissions(writing, fs::perms::owner_read | fs::perms::owner_write, ec);
   out << "# Settings of the game: one 'key = value' a line; '#' starts a comment line.\n"
          "# Written with the defaults because the file was missing; edit it freely.\n";
   for (const Asked& a : asked_) {
@@ -188,11 +193,10 @@ bool SettingsFile::Finish() {
     if (!a.comment.empty()) out << "# " << a.comment << "\n";
     out << a.key << " = " << a.defaultText << "\n";
   }
-  out.flush();
-  if (!out) {
-    Report("cannot be written; the defaults stay in use");
-    return false;
-  }
+  out.close();
+  if (!out) return fail();
+  fs::rename(writing, path_, ec);
+  if (ec) return fail();
   log_.Info("settings file " + path_ + " was missing; written with the defaults");
   existed_ = true;
   return true;

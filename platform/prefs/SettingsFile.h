@@ -13,8 +13,9 @@
 // - A value is the text after the first '=' with surrounding blanks removed; a value written in
 //   double quotes keeps its blanks. Comments take whole lines only (links may hold '#').
 // - Finish() writes the file with every key asked for and its default when it did not exist
-//   (readable by its owner only, since it may hold keys), and reports the keys that no getter
-//   asked for. An existing file is never rewritten: it is the player's.
+//   (readable by its owner only, since it may hold keys), whole or not at all (a full disk
+//   leaves no half file), and reports the keys that no getter asked for. An existing file is
+//   never rewritten: it is the player's.
 // Main thread only; nothing is kept open.
 #pragma once
 
