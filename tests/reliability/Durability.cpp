@@ -1,16 +1,18 @@
 // whale_durability --whale PATH [--kills N] [--seed S] [--dir DIR]
 //
-// Kills the game with SIGKILL at random moments while it writes coins, and checks after every
-// kill that nothing it had acknowledged was lost. Each run plays an automation script that
-// writes "Coins" and "Unlocked Levels" with `set pref` and then earns coins in free mode; after
-// every write the script reads the stored value back with a check that cannot hold, so the
-// runner prints what is stored ("expected pref Coins -2147483648, found 57"). That line is the
-// acknowledgement: it is printed after SetInt has returned, which promises the value is
-// committed. After each kill, with the game gone:
+// Kills the game with SIGKILL at random moments while it earns and spends coins, and checks
+// after every kill that nothing it had acknowledged was lost. Each run plays an automation
+// script that writes "Coins" and "Unlocked Levels" with `set pref`, goes through the menus to
+// the whale selection, earns 100 coins with a rewarded video there, buys the orca for 1940 and
+// then earns coins in free mode. After every write the script reads the stored value back with a
+// check that cannot hold, so the runner prints what is stored ("expected pref Coins -2147483648,
+// found 57"). That line is the acknowledgement: it is printed after SetInt has returned, which
+// promises the value is committed. After each kill, with the game gone:
 // - the file passes SQLite's integrity check and nothing was moved aside;
-// - "Coins" (which only grows) holds at least the last acknowledged balance, "Unlocked Levels"
-//   the last acknowledged value or one written after it;
-// - every stored value lies within what its key allows;
+// - every key holds its last acknowledged value, or what the one write after it leaves (the
+//   value set, the balance after the reward or the price, a larger balance in free mode);
+// - an orca bought but not yet acknowledged was paid for: the game writes the balance first;
+// - every stored value lies within what its key allows (the game's own table of keys);
 // - the next run starts from what the file holds.
 // Prints the kills, the acknowledgements checked and the losses; exits 1 on any loss.
 #include <poll.h>
@@ -29,10 +31,11 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "scenes/GameSoakRules.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -41,6 +44,9 @@ namespace {
 
 constexpr const char* kCoins = "Coins";
 constexpr const char* kUnlocked = "Unlocked Levels";
+constexpr const char* kOrca = "Whale Unlocked2";  // whale 1, the orca
+constexpr int kOrcaPrice = 1940;
+constexpr int kVideoReward = 100;
 constexpr int kProbe = INT_MIN;  // a value the store never holds here
 
 struct Options {
@@ -50,27 +56,12 @@ struct Options {
   std::string dir;
 };
 
-// The values each stored key of the game may hold.
+// The values each stored key of the game may hold, from the game's own table.
 bool InRange(const std::string& key, long long v) {
-  static const std::map<std::string, std::pair<long long, long long>> ranges = {
-      {"Coins", {0, INT_MAX}},
-      {"Unlocked Levels", {1, 11}},
-      {"Sfx", {0, 1}},
-      {"Mfx", {0, 1}},
-      {"DidRate", {0, 1}},
-      {"RateCount", {0, INT_MAX}},
-      {"FirstTime", {1, 1}},
-      {"FirstTimeGamePlayAd", {1, 1}},
-      {"Ad Count", {1, 2}},
-      {"CB Ad count", {0, INT_MAX}},
-      {"Loading Banner", {0, 100}},
-      {"Whale", {0, 2}},
-      {"Whale Unlocked1", {0, 1}},
-      {"Whale Unlocked2", {0, 1}},
-      {"Whale Unlocked3", {0, 1}},
-      {"Img Num", {1, INT_MAX}}};
-  auto it = ranges.find(key);
-  return it != ranges.end() && v >= it->second.first && v <= it->second.second;
+  static const std::vector<StoredKey> keys = GameStoredKeys();
+  for (const StoredKey& k : keys)
+    if (k.key == key) return v >= k.min && v <= k.max;
+  return false;
 }
 
 // What the killed game left in the file, read as another program would, without changing it.
@@ -124,41 +115,84 @@ Stored ReadStore(const std::string& path) {
   return s;
 }
 
-// One run's script, and for each line that reads a key back, which key it reads.
+// A write that a run makes to one key: a value the script sets, a change by a known amount (the
+// video's reward, the orca's price), or free mode's credits: each coin picked up adds the number
+// of coins picked up in the level so far, so a run of m coins after c adds m c + m (m + 1) / 2.
+struct Write {
+  enum Kind { Set, Add, Credit } kind = Set;
+  long long value = 0;  // Set: the value; Add: the amount; Credit: the line read on entering
+  int purchase = 0;     // the orca's unlock and its price share a number
+};
+
+// The number of coins m >= `least` whose credits after `before` coins add `amount`, or -1.
+long long CoinsFor(long long amount, long long before, long long least) {
+  for (long long m = least; m <= 1000; ++m) {
+    const long long added = m * before + m * (m + 1) / 2;
+    if (added == amount) return m;
+    if (added > amount) break;
+  }
+  return -1;
+}
+
+// One run's script; for each line that reads a key back, which key it reads; and for each key,
+// the write that follows each of its reads (line 0 stands for the start of the run).
 struct Plan {
   std::string text;
-  std::map<int, std::string> probes;                // line -> key
-  std::map<int, std::pair<std::string, int>> sets;  // line -> key, value
+  std::map<int, std::string> probes;                           // line -> key
+  std::map<std::string, std::map<int, Write>> writeAfterRead;  // key -> read line -> write
 };
 
 Plan MakePlan(long long coins, std::mt19937& random) {
   Plan p;
   int line = 0;
+  std::map<std::string, int> lastRead;
   auto add = [&](const std::string& command) {
     p.text += command + "\n";
     return ++line;
   };
   auto probe = [&](const std::string& key) {
     p.probes[add("expect pref \"" + key + "\" " + std::to_string(kProbe))] = key;
+    lastRead[key] = line;
   };
+  auto wrote = [&](const std::string& key, Write w) { p.writeAfterRead[key][lastRead[key]] = w; };
   auto set = [&](const std::string& key, long long value) {
-    p.sets[add("set pref \"" + key + "\" " + std::to_string(value))] = {key, int(value)};
+    add("set pref \"" + key + "\" " + std::to_string(value));
+    wrote(key, {Write::Set, value});
     probe(key);
   };
-  probe(kCoins);
-  probe(kUnlocked);
+  for (const char* key : {kCoins, kUnlocked, kOrca}) probe(key);
   std::uniform_int_distribution<int> level(1, 11);
-  for (int i = 0; i < 25; ++i) {
+  coins = std::clamp<long long>(coins, 0, 1000000);
+  for (int i = 0; i < 10; ++i) {
     set(kCoins, ++coins);
     if (i % 5 == 0) set(kUnlocked, level(random));
     add("frames 1");
   }
+  // Shopping: 100 coins short of the orca, a rewarded video pays them, and the orca is bought.
+  set(kOrca, 0);
+  set(kCoins, kOrcaPrice - kVideoReward);
+  for (const char* step :
+       {"until scene MainMenu 5", "wait 1.6", "tap PlayClicked", "until scene ModeSelectionScene 4",
+        "tap ChallengesClicked", "until scene SelectionScene 4", "tap UnlockSharkClicked(1)",
+        "tap WatchVideoClicked", "until active Advertisement 2", "wait 10.5", "tap CloseAdClicked"})
+    add(step);
+  wrote(kCoins, {Write::Add, kVideoReward});
+  add("frames 2");
+  probe(kCoins);
+  add("tap UnlockSharkClicked(1)");
+  add("tap UnlockShark");
+  wrote(kCoins, {Write::Add, -kOrcaPrice, 1});
+  wrote(kOrca, {Write::Set, 1, 1});
+  probe(kCoins);
+  probe(kOrca);
   // Free mode credits the running count of coins picked up to the balance.
+  const int entry = lastRead[kCoins];
   add("set state levelNum 11");
   add("goto Level");
   add("frames 2");
   for (int i = 0; i < 10; ++i) {
     add("seek Coin 6");
+    wrote(kCoins, {Write::Credit, entry});
     probe(kCoins);
   }
   return p;
@@ -278,22 +312,24 @@ int main(int argc, char** argv) {
   std::mt19937 random(o.seed);
   std::printf("durability: seed %u, folder %s\n", o.seed, dir.c_str());
 
-  int losses = 0, acksChecked = 0, killsDuringPlay = 0;
-  long long ackedCoins = 0;
-  std::optional<int> ackedUnlocked;
-  std::set<int> unlockedLater;  // written after the last acknowledged "Unlocked Levels"
+  int losses = 0, acksChecked = 0, killsDuringPlay = 0, purchasesCut = 0;
   double fullRun = 0;
   auto lose = [&](const std::string& what) {
     ++losses;
     std::printf("LOSS: %s\n", what.c_str());
   };
+  using Value = std::optional<long long>;  // nothing: the key is not in the file
+  auto valueIn = [](const Stored& s, const std::string& key) -> Value {
+    auto it = s.values.find(key);
+    return it == s.values.end() ? Value() : Value(it->second);
+  };
+  auto text = [](Value v) { return v ? std::to_string(*v) : std::string("(absent)"); };
 
   // The first run goes to the end: it shows the script works and times a whole run.
   for (int kill = 0; killsDuringPlay < o.kills; ++kill) {
     Stored before = ReadStore(file);
     if (!before.sound) lose("before run " + std::to_string(kill) + ": " + before.problem);
-    const long long coins = before.values.count(kCoins) ? before.values[kCoins] : 0;
-    Plan plan = MakePlan(coins, random);
+    Plan plan = MakePlan(valueIn(before, kCoins).value_or(0), random);
     std::ofstream(script) << plan.text;
     const double at = kill == 0 ? -1 : std::uniform_real_distribution<double>(0, fullRun)(random);
     RunResult r = Run(o, data, script, at);
@@ -306,28 +342,19 @@ int main(int argc, char** argv) {
     if (r.errors.find("Stored settings") != std::string::npos)
       lose("the store complained: " + r.errors.substr(r.errors.find("Stored settings")));
 
-    // The first reads of a run show what it started from: what the file held.
-    for (const auto& [line, value] : r.acks) {
-      const std::string& key = plan.probes[line];
-      auto stored = before.values.find(key);
-      if (line <= 2 && stored != before.values.end() && stored->second != value)
-        lose("run " + std::to_string(kill) + " started with " + key + " " + std::to_string(value) +
-             ", the file held " + std::to_string(stored->second));
-    }
-    // Acknowledged values, and the values of "Unlocked Levels" written after the last one.
-    int lastUnlockedAck = 0;
+    // The first reads of a run show what it started from: what the file held. Each key's last
+    // acknowledged value, and where in the script it was read.
+    std::map<std::string, std::pair<int, Value>> acked;
+    for (const auto& [key, write] : plan.writeAfterRead) acked[key] = {0, valueIn(before, key)};
     for (const auto& [line, value] : r.acks) {
       const std::string& key = plan.probes[line];
       ++acksChecked;
-      if (key == kCoins) ackedCoins = value;
-      if (key == kUnlocked) {
-        ackedUnlocked = static_cast<int>(value);
-        unlockedLater.clear();
-        lastUnlockedAck = line;
-      }
+      Value stored = valueIn(before, key);
+      if (line <= 3 && stored && *stored != value)
+        lose("run " + std::to_string(kill) + " started with " + key + " " + std::to_string(value) +
+             ", the file held " + std::to_string(*stored));
+      acked[key] = {line, value};
     }
-    for (const auto& [line, write] : plan.sets)
-      if (write.first == kUnlocked && line > lastUnlockedAck) unlockedLater.insert(write.second);
     if (!r.killed) continue;
     ++killsDuringPlay;
 
@@ -339,21 +366,53 @@ int main(int argc, char** argv) {
     for (const auto& [key, value] : after.values)
       if (!InRange(key, value))
         lose("\"" + key + "\" holds " + std::to_string(value) + ", out of its range");
-    const long long storedCoins = after.values.count(kCoins) ? after.values[kCoins] : 0;
-    if (storedCoins < ackedCoins)
-      lose("after kill " + std::to_string(kill) + " at " + std::to_string(at) + " s, Coins " +
-           std::to_string(storedCoins) + " < acknowledged " + std::to_string(ackedCoins));
-    if (ackedUnlocked) {
-      int stored = after.values.count(kUnlocked) ? static_cast<int>(after.values[kUnlocked]) : 1;
-      if (stored != *ackedUnlocked && !unlockedLater.count(stored))
-        lose("after kill " + std::to_string(kill) + ", Unlocked Levels " + std::to_string(stored) +
-             ", acknowledged " + std::to_string(*ackedUnlocked));
+
+    // The write after the last acknowledgement may or may not have landed; nothing else may
+    // differ from what was acknowledged.
+    std::map<std::string, bool> landed;
+    for (const auto& [key, read] : acked) {
+      const auto& [line, value] = read;
+      const Value stored = valueIn(after, key);
+      bool fits = stored == value;
+      auto next = plan.writeAfterRead[key].find(line);
+      if (!fits && next != plan.writeAfterRead[key].end()) {
+        const Write& w = next->second;
+        if (w.kind == Write::Set) landed[key] = stored == w.value;
+        if (w.kind == Write::Add) landed[key] = value && stored == *value + w.value;
+        if (w.kind == Write::Credit && value && stored) {
+          // The coins picked up since entering the level, from the balances read since.
+          long long picked = 0, balance = *value;
+          for (const auto& [l, v] : r.acks) {
+            if (plan.probes[l] != kCoins || l < w.value) continue;
+            if (l > w.value) picked += std::max(0LL, CoinsFor(v - balance, picked, 0));
+            balance = v;
+          }
+          landed[key] = CoinsFor(*stored - *value, picked, 1) > 0;
+        }
+        fits = landed[key];
+      }
+      if (!fits)
+        lose("after kill " + std::to_string(kill) + " at " + std::to_string(at) + " s, " + key +
+             " holds " + text(stored) + "; acknowledged " + text(value) + " (line " +
+             std::to_string(line) + ")");
+    }
+    // An orca unlocked but not yet acknowledged must have been paid for.
+    const Write* unlock = plan.writeAfterRead[kOrca].count(acked[kOrca].first)
+                              ? &plan.writeAfterRead[kOrca][acked[kOrca].first]
+                              : nullptr;
+    const Write* pay = plan.writeAfterRead[kCoins].count(acked[kCoins].first)
+                           ? &plan.writeAfterRead[kCoins][acked[kCoins].first]
+                           : nullptr;
+    if (unlock && unlock->purchase && landed[kOrca]) {
+      ++purchasesCut;
+      if (pay && pay->purchase == unlock->purchase && !landed[kCoins])
+        lose("after kill " + std::to_string(kill) + ", the orca is unlocked but not paid for");
     }
   }
   std::printf(
-      "durability: %d kills at random moments of a %.2f s run, %d acknowledged writes "
-      "checked, %d lost\n",
-      killsDuringPlay, fullRun, acksChecked, losses);
+      "durability: %d kills at random moments of a %.2f s run that earns and spends coins, %d "
+      "acknowledged writes checked, %d purchases cut short after the unlock, %d lost\n",
+      killsDuringPlay, fullRun, acksChecked, purchasesCut, losses);
   if (o.dir.empty() && losses == 0) fs::remove_all(dir);
   return losses == 0 ? 0 : 1;
 }
