@@ -52,18 +52,27 @@ Coroutine LevelManagerScript::SheetSequence() {
   SetActiveIfSet(sheet, false);
 }
 
-void LevelManagerScript::Update() {
-  if (!pauseDialog || !world().Get<Input>().GetKeyDown("escape")) return;
+bool LevelManagerScript::Playing() const {
   // Own active flags on purpose: the dialogs' parents may be hidden with the HUD.
-  const bool playing = !Constansts::isLevelFail && !Constansts::isLevelComplete &&
-                       !(objDialog && objDialog->activeSelf());
-  if (!playing) return;
-  if (!pauseDialog->activeSelf()) {
-    pauseDialog->SetActive(true);
-    pauseDialog->SendMessage("PauseClicked");
-  } else {
+  return !Constansts::isLevelFail && !Constansts::isLevelComplete &&
+         !(objDialog && objDialog->activeSelf());
+}
+
+void LevelManagerScript::OpenPauseMenu() {
+  pauseDialog->SetActive(true);
+  pauseDialog->SendMessage("PauseClicked");
+}
+
+void LevelManagerScript::Update() {
+  if (!pauseDialog || !world().Get<Input>().GetKeyDown("escape") || !Playing()) return;
+  if (!pauseDialog->activeSelf())
+    OpenPauseMenu();
+  else
     pauseDialog->SendMessage("ResumeClicked");
-  }
+}
+
+void LevelManagerScript::OnApplicationPause(bool paused) {
+  if (paused && pauseDialog && !pauseDialog->activeSelf() && Playing()) OpenPauseMenu();
 }
 
 void LevelManagerScript::LevelFailed() {

@@ -6,7 +6,8 @@
 //
 // While the level runs the back key opens the pause menu ("PauseClicked") and, pressed again,
 // asks it to resume ("ResumeClicked"); it is ignored while the objective dialog is open and
-// once the level has failed or been completed. When the countdown runs out, LevelFailed hides
+// once the level has failed or been completed. Going to the background during play opens the
+// pause menu the same way. When the countdown runs out, LevelFailed hides
 // the HUD, shows the time-up picture for 1.25 s and opens the level-fail dialog.
 //
 // Missing references (an unwired field, a caption sprite table shorter than the level number)
@@ -41,6 +42,9 @@ class LevelManagerScript : public Component {
 
   void Awake() override;
   void Update() override;
+  // Sent to the background (or the window lost focus) during play: the pause menu opens, as
+  // the back key would open it.
+  void OnApplicationPause(bool paused) override;
 
   // Starts the time-up sequence (called by the countdown when its time reaches zero).
   void LevelFailed();
@@ -48,6 +52,9 @@ class LevelManagerScript : public Component {
   const MethodTable& Methods() const override;
 
  private:
+  // The level runs: not failed, not completed, the objective dialog closed.
+  bool Playing() const;
+  void OpenPauseMenu();
   Coroutine SheetSequence();
   Coroutine TimeUpSequence();
 };

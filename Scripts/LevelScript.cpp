@@ -1,5 +1,7 @@
 #include "Scripts/LevelScript.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "Scripts/Constansts.h"
@@ -77,7 +79,9 @@ void LevelScript::UpdateCoinsCount() {
     OpenLevelComplete();
   if (LevelsData::IsFreeMode(Constansts::levelNum)) {
     Prefs& prefs = world().Get<Prefs>();
-    prefs.SetInt(PrefKeys::Coins, prefs.GetInt(PrefKeys::Coins, 0) + coinsCount);
+    // Added in 64 bits and held at the largest int: a huge balance must not wrap to a debt.
+    const long long sum = static_cast<long long>(prefs.GetInt(PrefKeys::Coins, 0)) + coinsCount;
+    prefs.SetInt(PrefKeys::Coins, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
   }
 }
 

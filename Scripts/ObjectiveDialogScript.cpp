@@ -53,7 +53,8 @@ void ObjectiveDialogScript::EmptyAreaClicked() {
 }
 
 void ObjectiveDialogScript::TypeObjectiveText() {
-  if (tapCount >= 2 || !autoType || !objText) return;
+  // OK may close the dialog before its slide-in ends: then there is nothing left to type into.
+  if (!gameObject().activeInHierarchy() || tapCount >= 2 || !autoType || !objText) return;
   objText->text.clear();
   autoType->TypeText(Constansts::levelObj, objText);
 }

@@ -1,5 +1,7 @@
 #include "Scripts/TimeScript.h"
 
+#include <algorithm>
+
 #include "Scripts/Constansts.h"
 #include "Scripts/LevelManagerScript.h"
 #include "Scripts/LevelsData.h"
@@ -33,6 +35,12 @@ void TimeScript::Update() {
 
 void TimeScript::StartTimer() {
   start = true;
+}
+
+void TimeScript::AddTime(float seconds) {
+  gameTime = std::max(gameTime, 0.0f) + seconds;
+  start = true;
+  ShowTime();
 }
 
 void TimeScript::ShowTime() {

@@ -27,6 +27,8 @@ class TimeScript : public Component {
 
   // Starts the countdown (the whale's first press of the move button).
   void StartTimer();
+  // Gives a run-out countdown `seconds` more (from zero) and starts it again.
+  void AddTime(float seconds);
 
   // "mm:ss" for `seconds` left; negative times read "00:00".
   static std::string FormatTime(float seconds);

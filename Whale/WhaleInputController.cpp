@@ -59,6 +59,7 @@ void WhaleInputController::Update() {
     moveValue = input.GetAxis("Vertical");
     // Truncated on purpose: only a full forward deflection counts as swimming.
     if (_animator) _animator->SetBool("Swim", static_cast<int>(moveValue) > 0);
+    if (moveValue > 0) StartTimerOnce();
   }
   Vector3 f = t.forward();
   if (_rigidBody)
@@ -70,6 +71,10 @@ void WhaleInputController::MovePressed() {
   isMovePressed = true;
   moveValue = 1;
   SetSwim(true);
+  StartTimerOnce();
+}
+
+void WhaleInputController::StartTimerOnce() {
   if (isTimerStarted) return;
   isTimerStarted = true;
   if (GameObject* time = world().Find("Time")) time->SendMessage("StartTimer");

@@ -8,8 +8,9 @@
 // the controls are let go. Pitch stays within ±25° (roll is always 0) and, with no finger on
 // the joystick, eases back to level. Once the level is failed or completed the body is made
 // kinematic and the input no longer moves it (MovePressed/MoveReleased still set "Swim" and
-// moveValue). The first press of the move button starts the level's countdown by sending
-// "StartTimer" to the active object named "Time", once per level.
+// moveValue). The whale's first swim starts the level's countdown by sending "StartTimer" to the
+// active object named "Time", once per level: the first press of the move button, or the first
+// forward push of the keyboard's "Vertical" axis, so a player who swims with W is timed too.
 //
 // Before its first frame it dresses the whale in the chosen skin: texture, material and scale
 // by the game state's selectedWhale; entries the scene left out are skipped. Its own animator and
@@ -61,4 +62,6 @@ class WhaleInputController : public Component {
 
  private:
   void SetSwim(bool value);
+  // The countdown starts at the whale's first swim, from any control.
+  void StartTimerOnce();
 };

@@ -37,24 +37,30 @@ Sprite* KeepSprite(Resources& res, TexturePtr texture);
 
 // One interface picture of a set of assets: the generator's picture, the texture's name, and
 // the field of `Assets` that gets the sprite.
-template <class Assets>
+template <class Assets, class Kind = HudPicture>
 struct PictureRow {
-  HudPicture picture;
+  Kind picture;
   const char* name;
   Sprite* Assets::*sprite;
 };
 
-template <class Assets, std::size_t N>
-std::future<Textures> PaintPictures(const PictureRow<Assets> (&rows)[N]) {
-  return Paint([&rows] {
+// Paints every row with `paint(picture, name)` on a worker thread.
+template <class Assets, class Kind, std::size_t N, class Painter>
+std::future<Textures> PaintPictures(const PictureRow<Assets, Kind> (&rows)[N], Painter paint) {
+  return Paint([&rows, paint] {
     Textures t;
-    for (const PictureRow<Assets>& row : rows) t.push_back(MakeHudPicture(row.picture, row.name));
+    for (const PictureRow<Assets, Kind>& row : rows) t.push_back(paint(row.picture, row.name));
     return t;
   });
 }
-
 template <class Assets, std::size_t N>
-void KeepPictures(Resources& res, Assets& assets, const PictureRow<Assets> (&rows)[N],
+std::future<Textures> PaintPictures(const PictureRow<Assets> (&rows)[N]) {
+  return PaintPictures(rows,
+                       [](HudPicture p, const char* name) { return MakeHudPicture(p, name); });
+}
+
+template <class Assets, class Kind, std::size_t N>
+void KeepPictures(Resources& res, Assets& assets, const PictureRow<Assets, Kind> (&rows)[N],
                   Textures painted) {
   for (std::size_t i = 0; i < N; ++i)
     assets.*rows[i].sprite = KeepSprite(res, std::move(painted[i]));

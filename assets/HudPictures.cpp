@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "assets/ColorMix.h"
+#include "assets/PaintKit.h"
 #include "assets/PictureCanvas.h"
 #include "assets/Pictures.h"
 #include "assets/StrokeFont.h"
@@ -15,49 +16,7 @@
 
 namespace {
 
-const Color kOutline{0.05f, 0.1f, 0.22f, 1};
-const Color kButtonEdge{0.08f, 0.3f, 0.05f, 1};
-
-Color Rgba(float r, float g, float b, float a = 1) {
-  return {r, g, b, a};
-}
-
-// A vertical gradient from `bottom` at y0 to `top` at y1.
-auto Vertical(Color bottom, Color top, float y0, float y1) {
-  return [=](Vector2 p) { return MixColor(bottom, top, (p.y - y0) / (y1 - y0)); };
-}
-
-// An ellipse (approximate distance, good for edges a few pixels wide).
-float Ellipse(Vector2 p, Vector2 c, Vector2 r) {
-  Vector2 q((p.x - c.x) / r.x, (p.y - c.y) / r.y);
-  float k = q.magnitude();
-  return (k - 1) * std::min(r.x, r.y);
-}
-
-// The box around `points`, grown by `grow` pixels: the only pixels a polygon fill can touch.
-std::pair<Vector2, Vector2> Around(const std::vector<Vector2>& points, float grow) {
-  Vector2 lo = points[0], hi = points[0];
-  for (Vector2 p : points) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return {lo - Vector2(grow, grow), hi + Vector2(grow, grow)};
-}
-
-// Shape filled with `paint` inside a dark outline `outline` pixels wide.
-template <class Shape, class Paint>
-void Outlined(PictureCanvas& c, Shape&& shape, Paint&& paint, float outline,
-              Color line = kOutline) {
-  c.FillColor([&](Vector2 p) { return shape(p) - outline; }, line);
-  c.Fill(shape, paint);
-}
-
-// A soft white gloss over the upper part of a shape.
-template <class Shape>
-void Gloss(PictureCanvas& c, Shape&& shape, float y0, float y1, float alpha) {
-  c.Fill(shape,
-         [=](Vector2 p) { return Rgba(1, 1, 1, alpha * Mathf::Clamp01((p.y - y0) / (y1 - y0))); });
-}
+using namespace PaintKit;
 
 void FishIcon(PictureCanvas& c) {
   // A plump orange fish swimming right, with a forked tail and a big eye.
@@ -170,22 +129,6 @@ void BarBackground(PictureCanvas& c) {
          Vertical(Rgba(0.02f, 0.1f, 0.25f, 0.7f), Rgba(0.06f, 0.22f, 0.42f, 0.7f), 4, 60));
 }
 
-// A round button face with a border, the symbol drawn by `symbol`.
-template <class Symbol>
-void RoundButton(PictureCanvas& c, float size, Color low, Color high, float alpha,
-                 Symbol&& symbol) {
-  const float r = size / 2 - 4;
-  const Vector2 centre(size / 2, size / 2);
-  auto disc = [=](Vector2 p) { return Sdf::Circle(p, centre, r); };
-  c.FillColor(disc, Rgba(1, 1, 1, std::min(1.0f, alpha + 0.2f)));
-  Color lo = low, hi = high;
-  lo.a = hi.a = alpha;
-  c.Fill([&](Vector2 p) { return disc(p) + size * 0.05f; }, Vertical(lo, hi, 0, size));
-  Gloss(
-      c, [&](Vector2 p) { return disc(p) + size * 0.08f; }, size * 0.5f, size * 0.95f, 0.3f);
-  symbol();
-}
-
 void Panel(PictureCanvas& c) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   auto box = [=](Vector2 p) {
@@ -204,38 +147,6 @@ void Panel(PictureCanvas& c) {
          });
 }
 
-void ButtonFace(PictureCanvas& c) {
-  const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-  auto box = [=](Vector2 p) {
-    return Sdf::RoundedBox(p, {w / 2, h / 2}, {w / 2 - 3, h / 2 - 3}, h / 2 - 6);
-  };
-  c.FillColor(box, kButtonEdge);
-  c.Fill([&](Vector2 p) { return box(p) + 5; },
-         Vertical(Rgba(0.22f, 0.62f, 0.1f), Rgba(0.5f, 0.88f, 0.28f), 0, h));
-  Gloss(
-      c, [&](Vector2 p) { return box(p) + 9; }, h * 0.5f, h * 0.9f, 0.35f);
-}
-
-// Lettering from a distance field: a soft shadow, a dark outline and a gradient fill.
-void Letter(PictureCanvas& c, const DistanceField& f, float outline, Color low, Color high,
-            Color line, Vector2 shadow) {
-  const float h = static_cast<float>(c.height());
-  auto at = [&](Vector2 p, Vector2 off) {
-    return f.At(static_cast<int>(p.x - off.x), static_cast<int>(p.y - off.y));
-  };
-  c.Fill([&](Vector2 p) { return at(p, shadow) - outline; },
-         [](Vector2) { return Rgba(0, 0, 0, 0.35f); });
-  c.FillColor([&](Vector2 p) { return at(p, {}) - outline; }, line);
-  c.Fill([&](Vector2 p) { return at(p, {}); },
-         [=](Vector2 p) {
-           // The fill brightens towards the top, with a light band across the upper third.
-           float t = (p.y - h * 0.2f) / (h * 0.6f);
-           Color col = MixColor(low, high, t);
-           return MixColor(col, Rgba(1, 1, 1),
-                           0.25f * std::max(0.0f, 1 - std::fabs(t - 0.78f) * 8));
-         });
-}
-
 // Caption lettering sizes for a picture `height` pixels tall.
 struct CaptionMetrics {
   float ppu, stroke, outline;
@@ -244,6 +155,76 @@ struct CaptionMetrics {
 CaptionMetrics Metrics(int height) {
   float ppu = height * 0.1f;
   return {ppu, 0.9f, height * 0.055f, {height * 0.025f, -height * 0.04f}};
+}
+
+void StarPicture(PictureCanvas& c) {
+  const std::vector<Vector2> star = StarPoints({64, 62}, 58);
+  auto shape = [&](Vector2 p) { return Sdf::Polygon(p, star) + 2; };
+  Outlined(c, shape, Vertical(Rgba(0.95f, 0.55f, 0.05f), Rgba(1.0f, 0.92f, 0.35f), 10, 118), 6,
+           Rgba(0.35f, 0.18f, 0.02f));
+  // A lighter inner star and a glint, so it reads as polished gold.
+  const std::vector<Vector2> inner = StarPoints({64, 64}, 34);
+  c.FillColor([&](Vector2 p) { return Sdf::Polygon(p, inner) + 1; }, Rgba(1, 0.97f, 0.7f, 0.45f));
+  c.FillColor(
+      [](Vector2 p) {
+        return Sdf::Capsule(p, {42, 70}, {52, 78}, 3.5f);
+      },
+      Rgba(1, 1, 1, 0.85f));
+}
+
+void StarSocket(PictureCanvas& c) {
+  const std::vector<Vector2> star = StarPoints({64, 62}, 58);
+  auto shape = [&](Vector2 p) { return Sdf::Polygon(p, star) + 2; };
+  c.FillColor([&](Vector2 p) { return shape(p) - 5; }, Rgba(0.55f, 0.85f, 1.0f, 0.45f));
+  c.FillColor(shape, Rgba(0.01f, 0.06f, 0.16f, 0.75f));
+}
+
+// A loudspeaker on the left of a 128 px button, with sound waves or a cross beside it.
+void Speaker(PictureCanvas& c, bool on) {
+  const std::vector<Vector2> cone = {{30, 52}, {46, 52}, {68, 34}, {68, 94}, {46, 76}, {30, 76}};
+  c.FillColor([&](Vector2 p) { return Sdf::Polygon(p, cone) - 1; }, Rgba(1, 1, 1));
+  if (on) {
+    for (float r : {18.0f, 32.0f})
+      c.FillColor(
+          [=](Vector2 p) {
+            Vector2 d = p - Vector2(66, 64);
+            float ring = std::fabs(d.magnitude() - r) - 3.5f;
+            // Only the arc to the right of the cone.
+            return std::max(ring, std::fabs(std::atan2(d.y, d.x)) * r - r * 0.8f);
+          },
+          Rgba(1, 1, 1));
+  } else {
+    c.FillColor(
+        [](Vector2 p) {
+          return Sdf::Capsule(p, {78, 50}, {100, 78}, 5);
+        },
+        Rgba(1, 0.3f, 0.25f));
+    c.FillColor(
+        [](Vector2 p) {
+          return Sdf::Capsule(p, {78, 78}, {100, 50}, 5);
+        },
+        Rgba(1, 0.3f, 0.25f));
+  }
+}
+
+// Two beamed quavers; crossed out when music is off.
+void Note(PictureCanvas& c, bool on) {
+  const Color ink = on ? Rgba(1, 1, 1) : Rgba(1, 1, 1, 0.55f);
+  for (Vector2 head : {Vector2{46, 40}, Vector2{82, 48}}) {
+    c.FillColor([=](Vector2 p) { return Ellipse(p, head, {13, 10}); }, ink);
+    c.FillColor(
+        [=](Vector2 p) {
+          return Sdf::Capsule(p, head + Vector2(11, 2), head + Vector2(11, 54), 3.5f);
+        },
+        ink);
+  }
+  c.FillColor([](Vector2 p) { return Sdf::Capsule(p, {57, 94}, {93, 102}, 6); }, ink);
+  if (!on)
+    c.FillColor(
+        [](Vector2 p) {
+          return Sdf::Capsule(p, {28, 28}, {100, 100}, 5.5f);
+        },
+        Rgba(1, 0.3f, 0.25f));
 }
 
 }  // namespace
@@ -280,6 +261,13 @@ std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string&
   auto paint = [&name](int width, int height, auto edge, void (*draw)(PictureCanvas&)) {
     PictureCanvas c(width, height, edge);
     draw(c);
+    return c.ToTexture(name);
+  };
+  auto round = [&name](bool on, void (*symbol)(PictureCanvas&, bool)) {
+    PictureCanvas c(128, 128, Rgba(1, 1, 1));
+    const Color low = on ? Rgba(0.05f, 0.3f, 0.65f) : Rgba(0.2f, 0.24f, 0.3f);
+    const Color high = on ? Rgba(0.2f, 0.6f, 0.95f) : Rgba(0.42f, 0.48f, 0.55f);
+    RoundButton(c, 128, low, high, 1, [&] { symbol(c, on); });
     return c.ToTexture(name);
   };
   switch (picture) {
@@ -358,6 +346,34 @@ std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string&
       StrokeFont font(6.2f, 0.9f, 6, "OK");
       Letter(c, font.Render("OK", 256, 96), 4, Rgba(0.92f, 0.95f, 0.92f), Rgba(1, 1, 1),
              Rgba(0.06f, 0.25f, 0.04f), {2, -3});
+      return c.ToTexture(name);
+    }
+    case HudPicture::Star: {
+      PictureCanvas c(128, 128, Rgba(0.35f, 0.18f, 0.02f));
+      StarPicture(c);
+      return c.ToTexture(name);
+    }
+    case HudPicture::StarSocket: {
+      PictureCanvas c(128, 128, Rgba(0.55f, 0.85f, 1.0f));
+      StarSocket(c);
+      return c.ToTexture(name);
+    }
+    case HudPicture::SoundOn:
+    case HudPicture::SoundOff:
+      return round(picture == HudPicture::SoundOn, Speaker);
+    case HudPicture::MusicOn:
+    case HudPicture::MusicOff:
+      return round(picture == HudPicture::MusicOn, Note);
+    case HudPicture::BlueButton: {
+      const Color edge = Rgba(0.03f, 0.12f, 0.35f);
+      PictureCanvas c(256, 96, edge);
+      ButtonFace(c, edge, Rgba(0.08f, 0.35f, 0.75f), Rgba(0.35f, 0.68f, 1.0f));
+      return c.ToTexture(name);
+    }
+    case HudPicture::RedButton: {
+      const Color edge = Rgba(0.35f, 0.05f, 0.03f);
+      PictureCanvas c(256, 96, edge);
+      ButtonFace(c, edge, Rgba(0.75f, 0.15f, 0.08f), Rgba(1.0f, 0.45f, 0.3f));
       return c.ToTexture(name);
     }
   }

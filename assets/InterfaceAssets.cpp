@@ -28,6 +28,14 @@ constexpr Row kPictures[] = {
     {HudPicture::Panel, "Panel", &InterfaceAssets::panel},
     {HudPicture::Button, "Button", &InterfaceAssets::button},
     {HudPicture::OkButton, "OkButton", &InterfaceAssets::okButton},
+    {HudPicture::Star, "Star", &InterfaceAssets::star},
+    {HudPicture::StarSocket, "StarSocket", &InterfaceAssets::starSocket},
+    {HudPicture::SoundOn, "SoundOn", &InterfaceAssets::soundOn},
+    {HudPicture::SoundOff, "SoundOff", &InterfaceAssets::soundOff},
+    {HudPicture::MusicOn, "MusicOn", &InterfaceAssets::musicOn},
+    {HudPicture::MusicOff, "MusicOff", &InterfaceAssets::musicOff},
+    {HudPicture::BlueButton, "BlueButton", &InterfaceAssets::blueButton},
+    {HudPicture::RedButton, "RedButton", &InterfaceAssets::redButton},
 };
 
 }  // namespace

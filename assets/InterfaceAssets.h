@@ -3,7 +3,8 @@
 // transparent backgrounds. The interface stretches sprites to their rectangles, so give each
 // about the proportions of its picture:
 //   icons, pause button, joystick handle 1:1 (128 px); move button, joystick background 1:1;
-//   bar 4:1 (256 × 64); panel 4:3 (512 × 384); buttons 8:3 (256 × 96); level captions about
+//   bar 4:1 (256 × 64); panel 4:3 (512 × 384); buttons 8:3 (256 × 96); stars and toggles 1:1
+//   (128 px); level captions about
 //   5.5:1 (all the same size, so one image can show any of them); time-up about 4.5:1.
 //
 // Made once per run on first use and kept in world.resources, painted on worker threads.
@@ -28,6 +29,15 @@ struct InterfaceAssets {
   Sprite* button;    // generic green button, rounded
   Sprite* okButton;  // the button with "OK" on it
   Sprite* white;     // plain white, for tinted rectangles
+  // the dialogs'
+  Sprite* star;        // gold, 1:1
+  Sprite* starSocket;  // the dark socket a star lands in
+  Sprite* soundOn;     // round toggles, 1:1
+  Sprite* soundOff;
+  Sprite* musicOn;
+  Sprite* musicOff;
+  Sprite* blueButton;  // pill faces like `button`, 8:3
+  Sprite* redButton;
 };
 
 // Makes every picture once per run and keeps it in world.resources; later calls return the same

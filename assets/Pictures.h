@@ -38,5 +38,47 @@ enum class HudPicture {
   Panel,
   Button,
   OkButton,
+  // The dialogs': a star and its socket, the sound and music toggles on and off (round, like
+  // the pause button), and blue and red button faces beside the green Button.
+  Star,
+  StarSocket,
+  SoundOn,
+  SoundOff,
+  MusicOn,
+  MusicOff,
+  BlueButton,
+  RedButton,
 };
 std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string& name);
+
+// The menus' pictures, on transparent backgrounds unless they fill their rectangle: backdrop
+// 16:9 (512 × 288); title 640 × 176; play 1:1 (256 px); the round icons and the lock 1:1
+// (128 px); level tile 1:1 (160 px); selection frame 4:3 (256 × 192); mode cards 3:2
+// (384 × 256); whale cards 2:1 (384 × 192); banners 4:1 (640 × 160). The whale cards and the
+// free-mode card show the whales in `whaleSkins` (humpback, orca, beluga).
+enum class MenuPicture {
+  Backdrop,
+  Title,
+  Play,
+  Settings,
+  Rate,
+  MoreGames,
+  PrivacyPolicy,
+  SocialPage,
+  Back,
+  Next,
+  Video,
+  Lock,
+  LevelTile,
+  SelectedFrame,
+  CareerCard,
+  FreeModeCard,
+  WhaleCard0,
+  WhaleCard1,
+  WhaleCard2,
+  Banner0,
+  Banner1,
+  Banner2,
+};
+std::unique_ptr<Texture2D> MakeMenuPicture(MenuPicture picture, const std::string& name,
+                                           const Texture2D* const whaleSkins[3]);

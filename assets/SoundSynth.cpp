@@ -179,4 +179,123 @@ std::vector<float> OceanAmbience(float seconds) {
   return s;
 }
 
+namespace {
+
+// A bell-like note: a sine with a quieter octave and fifth above, struck and ringing out.
+float Bell(float frequency, float t, float decay) {
+  if (t < 0) return 0;
+  const float env = Envelope(t, 0.004f, decay);
+  return (std::sin(kTau * frequency * t) + 0.35f * std::sin(kTau * 2 * frequency * t) +
+          0.15f * std::sin(kTau * 3 * frequency * t)) *
+         env;
+}
+
+}  // namespace
+
+std::vector<float> Fanfare() {
+  auto s = Buffer(1.8f);
+  // C5 E5 G5 then the C6 chord, a tenth of a second apart.
+  const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / kSampleRate;
+    float v = 0;
+    for (int k = 0; k < 3; ++k) v += Bell(notes[k], t - 0.11f * k, 0.25f);
+    const float chord = t - 0.36f;
+    for (float f : {notes[3], 1318.5f, notes[2]}) v += 0.7f * Bell(f, chord, 0.6f);
+    s[i] = v;
+  }
+  Normalise(s, 0.7f);
+  return s;
+}
+
+std::vector<float> FailJingle() {
+  auto s = Buffer(1.5f);
+  const float notes[] = {392.0f, 349.23f, 293.66f};  // G4 F4 D4
+  LowPass soft(1600);
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / kSampleRate;
+    float v = 0;
+    for (int k = 0; k < 3; ++k) {
+      const float u = t - 0.28f * k;
+      if (u < 0) continue;
+      // The last note sags by a semitone as it fades.
+      const float bend = k == 2 ? std::pow(0.944f, std::min(u / 0.8f, 1.0f)) : 1.0f;
+      const float f = notes[k] * bend;
+      const float env = Envelope(u, 0.03f, k == 2 ? 0.5f : 0.18f);
+      v += (std::sin(kTau * f * u) + 0.5f * std::sin(kTau * 2 * f * u) +
+            0.25f * std::sin(kTau * 3 * f * u)) *
+           env;
+    }
+    s[i] = soft.Step(v);
+  }
+  Normalise(s, 0.65f);
+  return s;
+}
+
+std::vector<float> StarChime() {
+  auto s = Buffer(0.6f);
+  Noise sparkle(31);
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / kSampleRate;
+    float v = Bell(1760.0f, t, 0.18f) + 0.6f * Bell(2637.0f, t - 0.05f, 0.15f);
+    v += sparkle.Next() * Envelope(t, 0.001f, 0.03f) * 0.15f;
+    s[i] = v;
+  }
+  Normalise(s, 0.55f);
+  return s;
+}
+
+std::vector<float> WhaleSong() {
+  auto s = Buffer(2.4f);
+  LowPass body(700);
+  float phase = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / kSampleRate;
+    const float u = t / 2.4f;
+    // From 180 Hz up to 420 and back down, slowly, with a little vibrato.
+    const float f = 180.0f + 240.0f * std::sin(3.14159f * u) * std::sin(3.14159f * u) +
+                    6.0f * std::sin(kTau * 5.0f * t);
+    phase += kTau * f / kSampleRate;
+    const float shape = std::sin(3.14159f * u);
+    s[i] = body.Step(std::sin(phase) + 0.4f * std::sin(2 * phase) + 0.2f * std::sin(3 * phase)) *
+           shape;
+  }
+  Normalise(s, 0.6f);
+  return s;
+}
+
+std::vector<float> Music() {
+  // Four bars of two seconds, A minor, F, C, G: a soft pad, a round bass and a plucked
+  // arpeggio. Every note ends inside the loop, so its end runs into its start without a seam.
+  constexpr float kBar = 2.0f;
+  const float chords[4][3] = {{220.0f, 261.63f, 329.63f},
+                              {174.61f, 220.0f, 261.63f},
+                              {196.0f, 261.63f, 329.63f},
+                              {196.0f, 246.94f, 293.66f}};
+  const float bass[4] = {110.0f, 87.31f, 130.81f, 98.0f};
+  const int arpeggio[8] = {0, 1, 2, 1, 2, 0, 1, 2};
+  auto s = Buffer(4 * kBar);
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = static_cast<float>(i) / kSampleRate;
+    int bar = std::min(3, static_cast<int>(t / kBar));
+    float tb = t - bar * kBar;
+    // The pad swells in and out within its bar.
+    float pad = 0, swell = std::sin(3.14159f * tb / kBar);
+    for (float f : chords[bar])
+      pad += std::sin(kTau * f * t) + 0.3f * std::sin(kTau * f * 1.003f * 2 * t);
+    float low = std::sin(kTau * bass[bar] * t) * Envelope(tb, 0.02f, 0.9f) *
+                std::min(1.0f, (kBar - tb) / 0.1f);
+    float pluck = 0;
+    const float noteLength = kBar / 8;
+    int n = std::min(7, static_cast<int>(tb / noteLength));
+    float tn = tb - n * noteLength;
+    float f = chords[bar][arpeggio[n]] * 2;
+    pluck = (std::sin(kTau * f * tn) + 0.25f * std::sin(kTau * 3 * f * tn)) *
+            Envelope(tn, 0.003f, 0.09f);
+    s[i] = pad * 0.07f * swell + low * 0.35f + pluck * 0.3f;
+  }
+  Normalise(s, 0.45f);
+  return s;
+}
+
 }  // namespace SoundSynth

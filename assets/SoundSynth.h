@@ -21,8 +21,18 @@ std::vector<float> Click();
 std::vector<float> TypeTick();
 // Dialog whoosh in and out.
 std::vector<float> Whoosh(bool in);
+// The level-complete jingle: a rising major arpeggio of soft bells ending on a held chord.
+std::vector<float> Fanfare();
+// The level-fail jingle: three falling notes on a muted horn, the last one sagging.
+std::vector<float> FailJingle();
+// A bright sparkling chime for a star landing on the result panel.
+std::vector<float> StarChime();
+// A whale's call: a slow low moan that swoops up and back, for the showcase flight.
+std::vector<float> WhaleSong();
 // Several seconds of underwater ambience that loops without a seam: a low swell, hiss and
 // scattered bubbles.
 std::vector<float> OceanAmbience(float seconds = 8.0f);
+// The menus' background music: eight seconds that loop without a seam.
+std::vector<float> Music();
 
 }  // namespace SoundSynth

@@ -86,6 +86,75 @@ std::pair<float, std::vector<Line>> Shape(char c) {
       CurveTo(l, {0.4f, 0}, {3.6f, 0}, {3.6f, 4.2f});
       return {3.6f, {l, Circle({1.8f, 4.2f}, 1.8f)}};
     }
+    case 'A':
+      return {3.8f, {{{0, 0}, {1.9f, 6}, {3.8f, 0}}, {{0.65f, 2}, {3.15f, 2}}}};
+    case 'B': {
+      Line l{{0, 0}, {0, 6}, {1.8f, 6}};
+      ArcTo(l, {1.8f, 4.6f}, 1.4f, 90, -90);
+      l.push_back({0, 3.2f});
+      Line bowl{{1.8f, 3.2f}, {2, 3.2f}};
+      ArcTo(bowl, {2, 1.6f}, 1.6f, 90, -90);
+      bowl.push_back({0, 0});
+      return {3.6f, {l, bowl}};
+    }
+    case 'C': {
+      Line l;
+      ArcTo(l, {2, 4}, 2, 35, 180);
+      ArcTo(l, {2, 2}, 2, 180, 325);
+      return {3.6f, {l}};
+    }
+    case 'D': {
+      Line l{{1.4f, 0}, {0, 0}, {0, 6}, {1.4f, 6}};
+      ArcTo(l, {1.4f, 4}, 2, 90, 0);
+      ArcTo(l, {1.4f, 2}, 2, 0, -90);
+      return {3.4f, {l}};
+    }
+    case 'F':
+      return {3.4f, {{{3.4f, 6}, {0, 6}, {0, 0}}, {{0, 3}, {2.8f, 3}}}};
+    case 'G': {
+      Line l;
+      ArcTo(l, {2, 4}, 2, 35, 180);
+      ArcTo(l, {2, 2}, 2, 180, 360);
+      l.push_back({4, 3});
+      l.push_back({2.4f, 3});
+      return {4, {l}};
+    }
+    case 'H':
+      return {3.6f, {{{0, 0}, {0, 6}}, {{3.6f, 0}, {3.6f, 6}}, {{0, 3}, {3.6f, 3}}}};
+    case 'J': {
+      Line l{{3, 6}, {3, 1.5f}};
+      ArcTo(l, {1.5f, 1.5f}, 1.5f, 0, -180);
+      return {3, {l}};
+    }
+    case 'N':
+      return {3.8f, {{{0, 0}, {0, 6}, {3.8f, 0}, {3.8f, 6}}}};
+    case 'Q': {
+      Line l;
+      ArcTo(l, {2, 4}, 2, 0, 180);
+      ArcTo(l, {2, 2}, 2, 180, 360);
+      l.push_back(l.front());
+      return {4, {l, {{2.5f, 1.5f}, {4, 0}}}};
+    }
+    case 'R': {
+      Line l{{0, 0}, {0, 6}, {1.9f, 6}};
+      ArcTo(l, {1.9f, 4.35f}, 1.65f, 90, -90);
+      l.push_back({0, 2.7f});
+      return {3.6f, {l, {{1.7f, 2.7f}, {3.6f, 0}}}};
+    }
+    case 'S': {
+      Line l;
+      ArcTo(l, {1.5f, 4.5f}, 1.5f, 15, 270);
+      ArcTo(l, {1.5f, 1.5f}, 1.5f, 90, -165);
+      return {3, {l}};
+    }
+    case 'W':
+      return {5, {{{0, 6}, {1.2f, 0}, {2.5f, 4.2f}, {3.8f, 0}, {5, 6}}}};
+    case 'X':
+      return {3.6f, {{{0, 0}, {3.6f, 6}}, {{0, 6}, {3.6f, 0}}}};
+    case 'Y':
+      return {3.8f, {{{0, 6}, {1.9f, 3}, {3.8f, 6}}, {{1.9f, 3}, {1.9f, 0}}}};
+    case 'Z':
+      return {3.6f, {{{0, 6}, {3.6f, 6}, {0, 0}, {3.6f, 0}}}};
     case 'E':
       return {3.4f, {{{3.4f, 6}, {0, 6}, {0, 0}, {3.4f, 0}}, {{0, 3}, {2.8f, 3}}}};
     case 'I':

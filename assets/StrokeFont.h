@@ -1,7 +1,8 @@
-// The lettering of the game's captions ("LEVEL 1" … "LEVEL 10", "TIME UP!", "OK"): bold
-// capitals and digits drawn as thick strokes with round ends, kept as distance pictures so that
-// a caption can take an outline and a shadow of any width. Letters are 6 units tall; the font
-// knows the digits, ! and the letters E I K L M O P T U V (others are drawn as spaces).
+// The lettering of the game's captions ("LEVEL 1" … "LEVEL 10", "TIME UP!", "OK", the title and
+// the promoted titles' banners): bold capitals and digits drawn as thick strokes with round
+// ends, kept as distance pictures so that a caption can take an outline and a shadow of any
+// width. Letters are 6 units tall; the font knows the digits, ! and the capitals A to Z (others
+// are drawn as spaces).
 #pragma once
 
 #include <string>

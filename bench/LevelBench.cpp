@@ -14,7 +14,9 @@
 //   peak MB            the peak resident memory of the game itself (the whale binary in a window
 //                      of its own) playing the first fifteen seconds of the level.
 // Then the start-up: from the start of the game's process to its first level frame on the
-// screen, offscreen, with Mesa's shader cache empty and warm (median of five).
+// screen, offscreen, with Mesa's shader cache empty and warm (median of five). Last the screens
+// over a level, in a process of their own: the level-complete screen and the pause menu beside
+// play, frames per second and draw calls each.
 // Goals: <= 100 ms load, <= 1 ms update, >= 60 fps and >= 1.6 x the probe (level 10), <= 160 MB,
 // the first frame within 150 ms, a win within 60 % of the limit. Figures are medians.
 #include <fcntl.h>
@@ -30,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +41,7 @@
 #include "BareProbe.h"
 #include "Scripts/Constansts.h"
 #include "Scripts/LevelsData.h"
+#include "bench/BenchKit.h"
 #include "platform/app/GameContent.h"
 #include "platform/app/Script.h"
 #include "platform/app/ScriptRunner.h"
@@ -51,30 +55,13 @@ extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace BenchKit;
 
 struct Case {
   int level;
   const char* script;
 };
 const Case kCases[] = {{1, "level1_fish.txt"}, {8, "level8_coins.txt"}, {10, "level10_both.txt"}};
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
-std::unique_ptr<World> MakeWorld(GameContent& content) {
-  auto world = std::make_unique<World>(1);
-  world->log.echo = false;
-  world->Get<Input>();
-  content.Register(*world);
-  return world;
-}
 
 // Load time of the level scene, median of five loads after the first (which also makes the
 // run's models and pictures once).
@@ -129,10 +116,11 @@ double BotSeconds(World& world, GameContent& content, const std::string& scriptN
   return -1;
 }
 
-// The level as a player sees it once the objective dialog and the opening sheet are gone.
+// In play: the whale swims, the camera follows and the fish flee, as a player sees it once the
+// objective dialog and the opening sheet are gone.
 bool InPlay(World& world) {
   return world.Find("Whale") && !world.Find("ObjectiveDialog") && !world.Find("Sheet") &&
-         !world.Find("LevelCompleteDialog");
+         !world.Find("LevelCompleteDialog") && !world.Find("PauseDialog");
 }
 
 const Case* FindCase(int level) {
@@ -385,12 +373,79 @@ int MeasureLevel(int level) {
   return 0;
 }
 
+struct Shown {
+  double fps = 0;
+  int calls = 0;        // draw calls per frame
+  double renderMs = 0;  // the renderer's own CPU time per frame
+};
+
+// A screen over a level: frames drawn at 1280 x 720 while `phase` holds, as the automation script
+// plays the level, and for `after` more frames once it has ended (medians).
+Shown DrawWhile(GameContent& content, int level, const std::string& scriptName,
+                const std::function<bool(World&)>& phase, int after = 0) {
+  auto window = OpenBenchWindow();
+  if (!window) return {};
+  auto script = ReadScript(content, scriptName);
+  if (!script) return {};
+  auto world = MakeWorld(content);
+  auto& renderer = world->Install(std::make_unique<Renderer>(*world, *window));
+  Constansts::Reset();
+  Constansts::levelNum = level;
+  ScriptRunner runner(*world, content, std::move(*script));
+  std::vector<double> frames, cpu, calls;
+  bool running = true;
+  while (frames.size() < 600 && (running || after-- > 0)) {
+    running = running && runner.Tick();
+    const bool measured = phase(*world);
+    auto t = Clock::now();
+    world->Frame(1.0 / Time::gameFrameRate);
+    window->Swap();
+    if (!measured) continue;
+    frames.push_back(Ms(Clock::now() - t));
+    cpu.push_back(renderer.cpuMilliseconds());
+    calls.push_back(renderer.drawCalls());
+  }
+  Shown d;
+  d.calls = static_cast<int>(Median(calls));
+  d.renderMs = Median(cpu);
+  d.fps = frames.empty() ? 0 : 1000.0 / Median(frames);
+  return d;
+}
+
+// The screens over a level, in a process of their own beside play: the level-complete screen
+// (its banner over the showcase orbit, then the panel with the stars spinning in), and the pause
+// menu, open and frozen.
+int MeasureScreens() {
+  HoldToCores();
+  auto content = CreateGameContent();
+  struct Screen {
+    const char* name;
+    int level;
+    const char* script;
+    std::function<bool(World&)> phase;
+    int after;
+  };
+  const Screen screens[] = {
+      {"play", 3, "level3_chest.txt", InPlay, 0},
+      {"complete", 3, "level3_chest.txt",
+       [](World& w) { return w.Find("LevelCompleteDialog") != nullptr; }, 360},
+      {"pause", 2, "pause_menu.txt", [](World& w) { return w.Find("PauseDialog") != nullptr; }, 0},
+  };
+  std::printf("%-9s %6s %8s %7s %9s\n", "screen", "level", "fps", "calls", "render ms");
+  for (const Screen& s : screens) {
+    Shown d = DrawWhile(*content, s.level, s.script, s.phase, s.after);
+    std::printf("%-9s %6d %8.1f %7d %9.2f\n", s.name, s.level, d.fps, d.calls, d.renderMs);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--level") == 0) return MeasureLevel(std::atoi(argv[2]));
   if (argc == 3 && std::strcmp(argv[1], "--fragments") == 0)
     return CountFragments(std::atoi(argv[2]));
+  if (argc == 2 && std::strcmp(argv[1], "--screens") == 0) return MeasureScreens();
 
   double loads[3] = {0, 0, 0};
   if (FILE* f = std::fopen("/proc/loadavg", "r")) {
@@ -435,6 +490,9 @@ int main(int argc, char** argv) {
   std::fputs(probeLine.c_str(), stdout);
   std::printf("start-up to the first level frame: %.0f ms (shader cache warm), %.0f ms (empty)\n",
               Median(warm), cold);
+  std::printf("\n");
+  std::fflush(stdout);
+  Run({self, "--screens"}, {}, [](const std::string& line) { std::fputs(line.c_str(), stderr); });
   std::error_code ec;
   std::filesystem::remove_all(scratch, ec);
   return 0;

@@ -1,12 +1,13 @@
-// The boot scene, until the menus exist: the game's name on the sea's colour for three seconds
-// while the models and pictures are made, then the level (level 9 unless a script chose
-// another).
+// The boot scene, the first the game opens: the game's title over the sea while the models and
+// pictures of every screen are made, then, three seconds after it opened, the main menu.
+#include "Scripts/MainLoadingScene.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/LevelAssets.h"
 #include "assets/MenuAssets.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneKitLook.h"
 #include "scenes/Scenes.h"
@@ -15,38 +16,35 @@ using namespace SceneKit;
 
 namespace {
 
-// Opens a scene after a wait of scaled time.
-class OpenAfter : public Component {
+// Makes the game's content in the boot scene's second frame, once the title has been drawn,
+// so that no later screen pays for it.
+class PrepareContent : public Component {
  public:
-  std::string scene;
-  float seconds = 3;
-  void Start() override { StartCoroutine(Open()); }
+  void Update() override {
+    if (++frames_ < 2) return;
+    LoadLevelAssets(world());
+    LoadInterfaceAssets(world());
+    LoadMenuAssets(world());
+    SetEnabled(false);
+  }
 
  private:
-  Coroutine Open() {
-    co_await WaitForSeconds(seconds);
-    world().LoadScene(scene);
-  }
+  int frames_ = 0;
 };
 
 }  // namespace
 
 void BuildBootScene(World& w) {
   GameObject* boot = w.CreateObject("Boot");
-  auto* open = boot->AddComponent<OpenAfter>();
-  open->scene = "Level";
+  boot->AddComponent<MainLoadingScene>();
+  boot->AddComponent<PrepareContent>();
   w.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = Palette::kOpenSea;
-  // Everything the game draws is made here, behind the title, so that no level load pays for it.
-  LoadLevelAssets(w);
-  LoadInterfaceAssets(w);
-  const MenuAssets& menu = LoadMenuAssets(w);
   GameObject* canvas = w.CreateObject("Canvas");
   canvas->AddComponent<Canvas>();
   Transform* c = &canvas->transform();
+  // The title is the one text drawn before the pictures exist.
   AddText(UiElement(w, "Title", c, Anchor::kCentre, Anchor::kCentre, {0, 40}, {800, 120}), "WHALE",
           FontSize::kHeadline, Palette::kGold);
   AddText(UiElement(w, "Loading", c, Anchor::kCentre, Anchor::kCentre, {0, -60}, {800, 50}),
           "Loading...", FontSize::kCounter, Palette::kInk);
-  AddImage(UiElement(w, "Icon", c, Anchor::kCentre, Anchor::kCentre, {0, -140}, {90, 90}),
-           menu.emblem);
 }

@@ -39,19 +39,20 @@ LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController*
   hud.fishBar->SetActive(false);
   hud.coinsBar->SetActive(false);
 
-  HudBar time =
-      AddHudBar(w, a, "Time", ui, Anchor::kTop, {0, -16}, kClockBar, a.clockIcon, "00:00");
+  // The clock, caption and objective sit below the top banner strip, which would hide them.
+  HudBar time = AddHudBar(w, a, "Time", ui, Anchor::kTop, {0, -16 - kBannerHeight}, kClockBar,
+                          a.clockIcon, "00:00");
   hud.time = time.object->AddComponent<TimeScript>();
   hud.time->timeText = time.label;
 
-  hud.levelText =
-      AddImage(UiElement(w, "LevelText", ui, Anchor::kTop, Anchor::kTop, {0, -84}, {220, 56}),
-               a.levelCaptions[0]);
+  hud.levelText = AddImage(UiElement(w, "LevelText", ui, Anchor::kTop, Anchor::kTop,
+                                     {0, -84 - kBannerHeight}, {220, 56}),
+                           a.levelCaptions[0]);
   hud.levelText->preserveAspect = true;
   hud.levelText->raycastTarget = false;
-  hud.objective =
-      AddText(UiElement(w, "Objective", ui, Anchor::kTop, Anchor::kTop, {0, -142}, {760, 40}), "",
-              FontSize::kCaption, Palette::kGold);
+  hud.objective = AddText(UiElement(w, "Objective", ui, Anchor::kTop, Anchor::kTop,
+                                    {0, -138 - kBannerHeight}, {760, 40}),
+                          "", FontSize::kCaption, Palette::kGold);
 
   ButtonSpec pause;
   pause.picture = a.pauseButton;

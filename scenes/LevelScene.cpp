@@ -10,16 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Camera/LevelCompleteCameraOrbitScript.h"
 #include "Scripts/Camera/TopViewCameraScript.h"
 #include "Scripts/CollisionDetectionScript.h"
 #include "Scripts/Constansts.h"
 #include "Scripts/LevelManagerScript.h"
 #include "Scripts/LevelScript.h"
 #include "Scripts/LevelsData.h"
+#include "Scripts/Movement.h"
 #include "Scripts/TimeScript.h"
 #include "Scripts/WhaleFishDetectorScript.h"
 #include "Whale/CamSmoothFollowScript.h"
 #include "Whale/CameraManager.h"
+#include "Whale/ContinueFromCrashScript.h"
 #include "Whale/FishMovementScript.h"
 #include "Whale/PlayerSpawnerScript.h"
 #include "Whale/WhaleInputController.h"
@@ -50,19 +53,13 @@
 #include "platform/ui/Image.h"
 #include "scenes/LevelBounds.h"
 #include "scenes/LevelContents.h"
+#include "scenes/LevelDialogs.h"
 #include "scenes/LevelHud.h"
 #include "scenes/MapCameraClip.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "scenes/SeabedDetail.h"
-#include "scenes/dialogs/LevelCompleteDialog.h"
-#include "scenes/dialogs/LevelFailDialog.h"
-#include "scenes/dialogs/MainMenuDialog.h"
-#include "scenes/dialogs/ObjectiveDialog.h"
-#include "scenes/dialogs/PauseDialog.h"
-#include "scenes/dialogs/RateDialog.h"
-#include "scenes/dialogs/RestartDialog.h"
-#include "scenes/dialogs/WatchVideoDialog.h"
+#include "scenes/ShowWith.h"
 
 using namespace SceneKit;
 
@@ -278,6 +275,7 @@ struct Player {
   WhaleInputController* input;
   CollisionDetectionScript* mouth;
   GameObject* fishDetector;
+  ContinueFromCrashScript* rescue;  // goes on after a watched video
 };
 
 Player BuildWhale(World& w, const LevelAssets& a) {
@@ -293,6 +291,8 @@ Player BuildWhale(World& w, const LevelAssets& a) {
   hull->direction = 2;
   hull->radius = 1.4f;
   hull->height = 7.0f;
+  // Only the mouth eats and nudges passing fish; the flank and tail take no part in contacts.
+  hull->ignoreTriggers = true;
   auto* mouth = p.whale->AddComponent<SphereCollider>();
   mouth->isTrigger = true;
   mouth->center = {0, 0, 3.6f};
@@ -334,14 +334,23 @@ Player BuildWhale(World& w, const LevelAssets& a) {
   p.whale->AddComponent<LevelBounds>();
 
   for (const char* child : {"COM", "CenterOfMass"}) w.CreateObject(child, &p.whale->transform());
-  w.CreateObject("LevelCompleteCameraPos", &p.whale->transform())->transform().localPosition = {
-      6, 3, 10};
+  // The showcase's first view: ahead and to the right, looking back at the whale.
+  Transform& view = w.CreateObject("LevelCompleteCameraPos", &p.whale->transform())->transform();
+  view.localPosition = {6, 3, 10};
+  view.SetLocalEulerAngles({15, 211, 0});
+  p.rescue = p.whale->AddComponent<ContinueFromCrashScript>();
   p.fishDetector = w.CreateObject("WhaleFishDetector", &p.whale->transform());
   p.fishDetector->AddComponent<WhaleFishDetectorScript>();
   return p;
 }
 
-GameObject* BuildCameras(World& w, GameObject* whale) {
+struct Cameras {
+  GameObject* main;
+  GameObject* map;
+  GameObject* showcase;  // circles the whale once the level is won
+};
+
+Cameras BuildCameras(World& w, GameObject* whale) {
   GameObject* main = w.CreateObject("Main Camera");
   main->tag = "MainCamera";
   main->transform().localPosition = kWhaleStart + Vector3{0, 5, -14};
@@ -379,7 +388,20 @@ GameObject* BuildCameras(World& w, GameObject* whale) {
   clip->target = &whale->transform();
   clip->height = 70;
   map->SetActive(false);
-  return map;
+
+  GameObject* showcase = w.CreateObject("LevelCompleteCamera");
+  auto* view = showcase->AddComponent<Camera>();
+  view->farClipPlane = camera->farClipPlane;
+  view->backgroundColor = camera->backgroundColor;
+  auto* orbit = showcase->AddComponent<LevelCompleteCameraOrbitScript>();
+  // Once round in about 3.4 s, 14 units out: done before an even level's rate dialog at 4 s.
+  orbit->distance = 14;
+  orbit->xspeed = 8;
+  auto* call = showcase->AddComponent<AudioSource>();
+  call->clip = SynthClip(w, "WhaleSong", SoundSynth::WhaleSong());
+  call->playOnAwake = false;
+  showcase->SetActive(false);
+  return {main, map, showcase};
 }
 
 struct LevelWiring {
@@ -490,29 +512,6 @@ void BuildLevelContent(World& w, const LevelWiring& wire, const LevelContent& c,
   }
 }
 
-// The dialogs that the level logic opens. All eight are built, in the order they are drawn
-// (later ones on top).
-struct LevelDialogs {
-  ObjectiveDialog objective;
-  PauseDialog pause;
-  LevelCompleteDialog levelComplete;
-  LevelFailDialog levelFail;
-};
-
-LevelDialogs BuildDialogs(World& w, const InterfaceAssets& ui, const LevelHud& hud) {
-  Transform* canvas = &hud.canvas->transform();
-  LevelDialogs d;
-  d.objective = BuildObjectiveDialog(w, ui, canvas, hud.gameUI, hud.buttonSound);
-  d.pause = BuildPauseDialog(w, ui, canvas);
-  d.levelComplete = BuildLevelCompleteDialog(w, ui, canvas);
-  d.levelFail = BuildLevelFailDialog(w, ui, canvas);
-  BuildWatchVideoDialog(w, ui, canvas);
-  BuildRateDialog(w, ui, canvas);
-  BuildMainMenuDialog(w, ui, canvas);
-  BuildRestartDialog(w, ui, canvas);
-  return d;
-}
-
 }  // namespace
 
 void BuildLevelScene(World& w) {
@@ -524,14 +523,25 @@ void BuildLevelScene(World& w) {
 
   Ocean ocean = BuildOcean(w, a, *look);
   Player player = BuildWhale(w, a);
-  GameObject* mapCamera = BuildCameras(w, player.whale);
+  Cameras cameras = BuildCameras(w, player.whale);
+  GameObject* mapCamera = cameras.map;
   if (GameObject* main = w.FindWithTag("MainCamera"))
     ocean.seabedDetail->viewer = &main->transform();
   LevelHud hud = BuildLevelHud(w, ui, player.input);
-  LevelDialogs dialogs = BuildDialogs(w, ui, hud);
+  LevelDialogs dialogs = BuildLevelDialogs(w, ui, hud);
   GameObject* sheet = BuildLevelSheet(w, ui, &hud.canvas->transform());
-  hud.pauseButton->onClick.AddSetActive(dialogs.pause.root, true);
   player.mouth->levelCompleteDialog = dialogs.levelComplete.root;
+  player.rescue->timeScript = hud.time;
+  player.rescue->gameUI = hud.gameUI;
+  player.rescue->levelFailDialog = dialogs.levelFail.root;
+  player.rescue->watchVideoDialog = dialogs.watchVideo.root;
+
+  // Won: the showcase camera takes over from the follow camera and the map.
+  cameras.showcase->GetComponent<LevelCompleteCameraOrbitScript>()->levelCompleteDialog =
+      dialogs.levelComplete.root;
+  auto* showcase = dialogs.levelComplete.root->AddComponent<ShowWith>();
+  showcase->show = {cameras.showcase};
+  showcase->hide = {cameras.main, cameras.map};
 
   GameObject* levels = w.CreateObject("Levels");
   auto* manager = levels->AddComponent<LevelManagerScript>();
@@ -550,4 +560,8 @@ void BuildLevelScene(World& w) {
   manager->timeUpImage = hud.timeUp;
   manager->levelFailDialog = dialogs.levelFail.root;
   manager->healtBar = hud.healthBar;
+
+  // "p" saves a numbered picture of the level in the data folder. The developer mover carries
+  // the key; it sits on an empty object, so its own W/S/A/D moves nothing the player sees.
+  w.CreateObject("Screenshots")->AddComponent<Movement>();
 }

@@ -40,11 +40,7 @@ AudioClip* SynthClip(World& world, const std::string& name, const std::vector<fl
 GameObject* UiElement(World& world, const std::string& name, Transform* parent, Vector2 anchor,
                       Vector2 pivot, Vector2 position, Vector2 size) {
   GameObject* o = world.CreateObject(name, parent);
-  auto* rt = o->AddComponent<RectTransform>();
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->pivot = pivot;
-  rt->sizeDelta = size;
-  rt->SetAnchoredPosition(position);
+  o->AddComponent<RectTransform>()->Place(anchor, pivot, position, size);
   return o;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/SceneKitUi.h"
 
 #include "assets/InterfaceAssets.h"
+#include "assets/SoundSynth.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -73,6 +74,31 @@ KitButton AddButton(World& w, const std::string& name, Transform* parent, const 
     b.click->playOnAwake = false;
   }
   return b;
+}
+
+std::vector<KitButton> AddButtonLine(World& w, Transform* parent, Vector2 centre, Vector2 step,
+                                     Vector2 size, const std::vector<LineButton>& buttons) {
+  std::vector<KitButton> made;
+  const float first = -0.5f * static_cast<float>(buttons.size() - 1);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const LineButton& b = buttons[i];
+    const Vector2 at = centre + step * (first + static_cast<float>(i));
+    made.push_back(AddButton(w, b.name, parent, {Anchor::kCentre, Anchor::kCentre, at, size},
+                             b.spec, b.target, b.handler));
+  }
+  return made;
+}
+
+DialogSounds LoadDialogSounds(World& w) {
+  return {SynthClip(w, "DialogIn", SoundSynth::Whoosh(true)),
+          SynthClip(w, "DialogOut", SoundSynth::Whoosh(false))};
+}
+
+AudioSource* AddDialogSource(GameObject* root, AudioClip* own) {
+  auto* source = root->AddComponent<AudioSource>();
+  source->clip = own;
+  source->playOnAwake = own != nullptr;
+  return source;
 }
 
 KitToggle AddToggle(World& w, const std::string& name, Transform* parent, const UiRect& rect,

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/MethodTable.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
@@ -67,6 +70,20 @@ struct DialogFrame {
 DialogFrame AddDialog(World& world, const InterfaceAssets& assets, const std::string& name,
                       Transform* parent, const std::string& title, const PanelLayout& layout = {});
 
+// A dialog run by a component of type Script on its root.
+template <class Script>
+struct ScriptedDialog : DialogFrame {
+  Script* script = nullptr;
+};
+// The frame as AddDialog makes it, with the panel `size` big waiting at local y `startY` (below
+// the screen, where its slide comes from), the dialog's component, and for a component with
+// dialog sounds the whoosh in and out and the root's audio source they play on, where `own` (a
+// jingle, may be null) plays each time the dialog is shown.
+template <class Script>
+void AddScriptedDialog(ScriptedDialog<Script>& d, World& world, const InterfaceAssets& assets,
+                       const std::string& name, Transform* parent, const std::string& title,
+                       Vector2 size, float startY, AudioClip* own = nullptr);
+
 struct ButtonSpec {
   const Sprite* picture = nullptr;
   Color tint = Color::white();
@@ -75,6 +92,13 @@ struct ButtonSpec {
   Color labelColor = Palette::kInk;
   AudioClip* click = nullptr;  // when set, an audio source of this clip on the button
 };
+// A button face with a label over it, in the look's button size and ink.
+inline ButtonSpec LabelledButton(const Sprite* face, std::string label) {
+  ButtonSpec spec;
+  spec.picture = face;
+  spec.label = std::move(label);
+  return spec;
+}
 struct KitButton {
   GameObject* object = nullptr;
   Button* button = nullptr;
@@ -87,6 +111,43 @@ struct KitButton {
 KitButton AddButton(World& world, const std::string& name, Transform* parent, const UiRect& rect,
                     const ButtonSpec& spec, Component* target = nullptr,
                     const std::string& handler = {}, MessageArg arg = {});
+
+// Buttons in a line, `size` each, one `step` apart and centred together on `centre` (from the
+// parent's centre): a row with a step along x, a column with a step along y.
+struct LineButton {
+  std::string name;
+  ButtonSpec spec;
+  Component* target = nullptr;
+  std::string handler;
+};
+std::vector<KitButton> AddButtonLine(World& world, Transform* parent, Vector2 centre, Vector2 step,
+                                     Vector2 size, const std::vector<LineButton>& buttons);
+
+// The whoosh every dialog slides in and out with.
+struct DialogSounds {
+  AudioClip* in = nullptr;
+  AudioClip* out = nullptr;
+};
+DialogSounds LoadDialogSounds(World& world);
+// The audio source on a dialog's root, playing `own` (may be null) each time it is shown.
+AudioSource* AddDialogSource(GameObject* root, AudioClip* own = nullptr);
+
+template <class Script>
+void AddScriptedDialog(ScriptedDialog<Script>& d, World& w, const InterfaceAssets& a,
+                       const std::string& name, Transform* parent, const std::string& title,
+                       Vector2 size, float startY, AudioClip* own) {
+  PanelLayout layout;
+  layout.size = size;
+  layout.position = {0, startY};
+  static_cast<DialogFrame&>(d) = AddDialog(w, a, name, parent, title, layout);
+  d.script = d.root->template AddComponent<Script>();
+  if constexpr (requires(Script * s) { s->dialogIn = s->dialogOut; }) {
+    AddDialogSource(d.root, own);
+    const DialogSounds sounds = LoadDialogSounds(w);
+    d.script->dialogIn = sounds.in;
+    d.script->dialogOut = sounds.out;
+  }
+}
 
 // A switch's button, showing `on` until its handler gives it `off`; both looks are returned for
 // the fields of the component that owns the switch.

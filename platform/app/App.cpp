@@ -29,6 +29,15 @@ void OpenDataFolder(World& world, const AppOptions& options) {
   world.Install(std::make_unique<Prefs>(world, prefs));
 }
 
+// Files shipped with the game (the free-mode preview's pictures) sit in "StreamingAssets" next
+// to the executable, in the build tree as in an installed copy.
+std::string StreamingAssetsFolder(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0 ? argv0 : "whale", ec);
+  return (exe.parent_path() / "StreamingAssets").string();
+}
+
 }  // namespace
 
 int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
@@ -59,6 +68,7 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
   std::unique_ptr<EventPump> pump;
   world.Get<Input>();  // first, so that input is read before anything else in a frame
   OpenDataFolder(world, options);
+  world.application.streamingAssetsPath = StreamingAssetsFolder(argc > 0 ? argv[0] : nullptr);
 
   if (!options.headless) {
     RenderWindow::Options wo;
@@ -81,7 +91,8 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
   content->Register(world);
 
   std::unique_ptr<ScriptRunner> runner;
-  if (script) runner = std::make_unique<ScriptRunner>(world, *content, std::move(*script));
+  if (script)
+    runner = std::make_unique<ScriptRunner>(world, *content, std::move(*script), options.seed);
 
   std::string first = options.scene.empty() ? content->firstScene() : options.scene;
   if (!world.HasScene(first)) {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderWindow.h"
@@ -64,6 +65,16 @@ EventPump::~EventPump() {
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+void EventPump::KeepLandscape() {
+  // The desktop's stand-in for turning among the landscape orientations only: a window dragged
+  // taller than wide is turned back on its side.
+  if (!world_.application.autoRotate) return;
+  SDL_Window* w = SDL_GetWindowFromID(window_.id());
+  int width = 0, height = 0;
+  if (w) SDL_GetWindowSize(w, &width, &height);
+  if (height > width) SDL_SetWindowSize(w, height, width);
+}
+
 bool EventPump::hidden() const {
   return window_.hidden();
 }
@@ -92,10 +103,17 @@ void EventPump::SetBackground(bool minimised, bool focusLost, bool background) {
   const bool paused = minimised_ || focusLost_ || background_;
   if (paused == paused_) return;
   paused_ = paused;
+  AudioSystem& audio = world_.Get<AudioSystem>();
   if (paused) {
     world_.Get<Input>().QueueReleaseAll();
     mouseDown_ = false;
     fingers_.clear();
+    // Only a pause set here is lifted on the way back: the game's own (effects off) stays.
+    heldAudio_ = !audio.paused();
+    audio.SetPaused(true);
+  } else if (heldAudio_) {
+    audio.SetPaused(false);
+    heldAudio_ = false;
   }
   world_.BroadcastApplicationPause(paused);
 }
@@ -207,6 +225,7 @@ bool EventPump::Pump() {
         if (e.window.windowID != window_.id()) break;
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            KeepLandscape();
             world_.screen.size = {static_cast<float>(window_.width()),
                                   static_cast<float>(window_.height())};
             break;

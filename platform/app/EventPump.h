@@ -10,9 +10,12 @@
 //   joystick's gamepad source, A is "gamepad a", B and Start are "escape", the d-pad gives the
 //   arrow keys.
 // - Minimised, hidden, focus lost or the app entering the background: the game hears
-//   OnApplicationPause(true) once and every key and pointer is released; drawing stops while the
-//   window is hidden. Coming back raises OnApplicationPause(false).
-// It also routes Application::OpenURL to SDL_OpenURL (the system's handler, never a shell).
+//   OnApplicationPause(true) once, every key and pointer is released and every sound holds (the
+//   global audio pause); drawing stops while the window is hidden. Coming back lifts that pause
+//   (unless the game had set it itself) and raises OnApplicationPause(false).
+// It also routes Application::OpenURL to SDL_OpenURL (the system's handler, never a shell), and
+// while the game asks for automatic rotation (Application::autoRotate) keeps the window wider
+// than tall, as a phone turning among its landscape orientations would.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +40,7 @@ class EventPump {
 
  private:
   void SetBackground(bool minimised, bool focusLost, bool background);
+  void KeepLandscape();
   int FingerId(int64_t sdlFinger, bool create);
 
   World& world_;
@@ -45,6 +49,7 @@ class EventPump {
   std::unordered_map<int64_t, int> fingers_;
   bool minimised_ = false, focusLost_ = false, background_ = false;
   bool paused_ = false;
+  bool heldAudio_ = false;  // the global audio pause was set on going to the background
   bool mouseDown_ = false;
   float stickX_ = 0, stickY_ = 0;
 };

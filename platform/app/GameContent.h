@@ -1,12 +1,14 @@
 // What the game hands the app: its title, its scenes and templates, the scene to start in, and
-// for automation scripts its game state by field name and the bot behind `seek`. The game
-// defines CreateGameContent(); the engine never includes game headers and knows no game object,
-// handler or field by name.
+// for automation scripts its game state by field name, the bot behind `seek`, and what the
+// random player behind `monkey` must know (the values each stored key may hold, the buttons that
+// quit, the errors ordinary play logs). The game defines CreateGameContent(); the engine never
+// includes game headers and knows no game object, handler or field by name.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class World;
@@ -40,6 +42,30 @@ enum class SeekStatus {
   Failed,    // the error says why
 };
 
+// A stored key the game keeps and the values it may hold, both ends included.
+struct StoredKey {
+  std::string key;
+  int min = 0;
+  int max = 0;
+};
+
+// How the random player of `monkey` treats the game. Handlers are method names as buttons are
+// bound to them ("LevelClicked" covers every level's button).
+struct MonkeyRules {
+  // Handlers that end the app (a quit button): a button bound to one is never tapped, or the
+  // run would end there.
+  std::vector<std::string> quitHandlers;
+  // How often a button bound to the handler is picked, against 1 for every other button: more
+  // for the buttons that lead on to another screen, so that a short run gets everywhere, less
+  // for those that only open a link. A button bound to several takes the first one's weight.
+  std::vector<std::pair<std::string, double>> tapWeights;
+  // The keys a player may press (as `key` names them) and how often each, against a tap's 1.
+  std::vector<std::pair<std::string, double>> keys;
+  // Error lines that ordinary play may log (an ad that did not load), each matched by a part of
+  // its text; any other error line is a fault.
+  std::vector<std::string> expectedErrors;
+};
+
 class GameContent {
  public:
   virtual ~GameContent() = default;
@@ -50,6 +76,9 @@ class GameContent {
   virtual std::string firstScene() const = 0;
   // The game-state fields scripts may read and write.
   virtual std::vector<StateField> StateFields() const = 0;
+  // Every key the game stores; a key that is not here is not the game's.
+  virtual std::vector<StoredKey> StoredKeys() const = 0;
+  virtual MonkeyRules Monkey() const = 0;
   // One frame of `seek TARGET`: steers, with the player's own controls, towards the nearest
   // active object whose tag or name is `target`. `start` begins a new seek that has
   // `timeoutSeconds` of frames to get there; the controls are let go whenever a seek ends.

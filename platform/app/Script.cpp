@@ -54,8 +54,8 @@ std::string SecondsRange() {
 // Number of arguments each check takes.
 const std::map<std::string, int>& CheckArity() {
   static const std::map<std::string, int> arity{
-      {"scene", 1}, {"active", 1},    {"inactive", 1},    {"text", 2},  {"pref", 2},
-      {"state", 2}, {"timescale", 1}, {"audiopaused", 1}, {"played", 1}};
+      {"scene", 1}, {"active", 1},    {"inactive", 1},    {"text", 2},   {"pref", 2},
+      {"state", 2}, {"timescale", 1}, {"audiopaused", 1}, {"played", 1}, {"visited", 1}};
   return arity;
 }
 
@@ -169,6 +169,12 @@ std::string ParseSeekAll(ScriptCommand& c, const Fields&) {
   return "";
 }
 
+std::string ParseMonkey(ScriptCommand& c, const Fields&) {
+  if (c.args.size() != 1 || !ParseSeconds(c.args[0], c.seconds))
+    return "monkey needs a number of seconds " + SecondsRange();
+  return "";
+}
+
 struct CommandEntry {
   const char* name;
   ScriptOp op;
@@ -187,6 +193,7 @@ constexpr std::array<CommandEntry, kScriptOpCount> kCommands{{
     {"goto", ScriptOp::Goto, ParseGoto},
     {"dump", ScriptOp::Dump, ParseDump},
     {"log", ScriptOp::Log, ParseNoArguments},
+    {"hash", ScriptOp::Hash, ParseNoArguments},
     {"quit", ScriptOp::Quit, ParseNoArguments},
     {"clearplayed", ScriptOp::ClearPlayed, ParseNoArguments},
     {"screenshot", ScriptOp::Screenshot, ParseScreenshot},
@@ -197,6 +204,7 @@ constexpr std::array<CommandEntry, kScriptOpCount> kCommands{{
     {"joystick", ScriptOp::Joystick, ParseJoystick},
     {"seek", ScriptOp::Seek, ParseSeek},
     {"seekall", ScriptOp::SeekAll, ParseSeekAll},
+    {"monkey", ScriptOp::Monkey, ParseMonkey},
 }};
 
 constexpr bool InOpOrder() {

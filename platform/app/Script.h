@@ -26,6 +26,7 @@ enum class ScriptOp {
   Goto,
   Dump,
   Log,
+  Hash,
   Quit,
   ClearPlayed,
   Screenshot,
@@ -36,8 +37,9 @@ enum class ScriptOp {
   Joystick,
   Seek,
   SeekAll,
+  Monkey,
 };
-inline constexpr size_t kScriptOpCount = static_cast<size_t>(ScriptOp::SeekAll) + 1;
+inline constexpr size_t kScriptOpCount = static_cast<size_t>(ScriptOp::Monkey) + 1;
 
 struct ScriptCheck {
   std::string kind;               // scene, active, inactive, text, pref, state, ...
@@ -50,7 +52,7 @@ struct ScriptCommand {
   std::string name;               // as written: wait, frames, until, key, expect, set, ...
   std::vector<std::string> args;  // raw arguments after the name
   ScriptCheck check;              // for expect and until
-  double seconds = 0;             // wait, until and seek time-outs
+  double seconds = 0;             // wait, until and seek time-outs, monkey's play
   int count = 0;                  // frames, seekall
   int value = 0;                  // set pref
   Vector2 point;                  // tapat (canvas units), joystick (deflection)

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/app/Monkey.h"
 #include "platform/app/SceneDump.h"
+#include "platform/app/SceneHash.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -63,11 +65,14 @@ std::string DataFile(World& world, const std::string& name, std::string& error) 
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(World& world, GameContent& content, Script script)
+ScriptRunner::ScriptRunner(World& world, GameContent& content, Script script, uint64_t seed)
     : world_(world),
       content_(content),
       fields_(content.StateFields()),
-      script_(std::move(script)) {}
+      script_(std::move(script)),
+      seed_(seed) {}
+
+ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& text) {
   ++failures_;
@@ -76,6 +81,8 @@ void ScriptRunner::Fail(const ScriptCommand& c, const std::string& text) {
 }
 
 bool ScriptRunner::Tick() {
+  if (std::find(visited_.begin(), visited_.end(), world_.sceneName()) == visited_.end())
+    visited_.push_back(world_.sceneName());
   while (next_ < script_.commands.size() && !quit_) {
     if (Step(script_.commands[next_])) return true;
     ++next_;
@@ -101,6 +108,7 @@ bool ScriptRunner::Step(const ScriptCommand& c) {
       {ScriptOp::Goto, &ScriptRunner::RunGoto},
       {ScriptOp::Dump, &ScriptRunner::RunDump},
       {ScriptOp::Log, &ScriptRunner::RunLog},
+      {ScriptOp::Hash, &ScriptRunner::RunHash},
       {ScriptOp::Quit, &ScriptRunner::RunQuit},
       {ScriptOp::ClearPlayed, &ScriptRunner::RunClearPlayed},
       {ScriptOp::Screenshot, &ScriptRunner::RunScreenshot},
@@ -111,6 +119,7 @@ bool ScriptRunner::Step(const ScriptCommand& c) {
       {ScriptOp::Joystick, &ScriptRunner::RunJoystick},
       {ScriptOp::Seek, &ScriptRunner::RunSeek},
       {ScriptOp::SeekAll, &ScriptRunner::RunSeek},
+      {ScriptOp::Monkey, &ScriptRunner::RunMonkey},
   }};
   static_assert(
       [] {
@@ -202,6 +211,12 @@ bool ScriptRunner::RunDump(const ScriptCommand& c) {
 bool ScriptRunner::RunLog(const ScriptCommand&) {
   for (const Log::Line& l : world_.log.lines())
     std::printf("%s%s\n", l.level == Log::Level::Error ? "error: " : "", l.text.c_str());
+  return false;
+}
+
+bool ScriptRunner::RunHash(const ScriptCommand&) {
+  std::printf("%s\n", SceneHash::Of(world_).Describe(world_.time.frameCount).c_str());
+  std::fflush(stdout);
   return false;
 }
 
@@ -341,6 +356,21 @@ bool ScriptRunner::RunSeek(const ScriptCommand& c) {
   return --repeat_ > 0;
 }
 
+bool ScriptRunner::RunMonkey(const ScriptCommand& c) {
+  if (phase_ == 0) {
+    monkey_ = std::make_unique<Monkey>(world_, content_.Monkey(), content_.StoredKeys(), seed_,
+                                       Time::FramesFor(c.seconds));
+    phase_ = 1;
+  }
+  const bool playing = monkey_->Step();
+  for (const std::string& finding : monkey_->TakeFindings()) Fail(c, finding);
+  if (playing) return true;
+  std::printf("%s\n", monkey_->Summary().c_str());
+  std::fflush(stdout);
+  monkey_.reset();
+  return false;
+}
+
 // ---- checks
 
 std::string ScriptRunner::Describe(const ScriptCheck& check) const {
@@ -385,6 +415,10 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
   if (k == "audiopaused") {
     bool p = world_.Get<AudioSystem>().paused();
     return {(c.args[0] == "true") == p, p ? "true" : "false"};
+  }
+  if (k == "visited") {
+    bool v = std::find(visited_.begin(), visited_.end(), c.args[0]) != visited_.end();
+    return {v, v ? "visited" : "not visited"};
   }
   if (k == "played") {
     bool p = world_.Get<AudioSystem>().WasPlayed(c.args[0]);

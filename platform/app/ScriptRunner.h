@@ -6,6 +6,8 @@
 // command runs.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,14 @@
 #include "platform/math/Vector3.h"
 
 class GameObject;
+class Monkey;
 class World;
 
 class ScriptRunner {
  public:
-  ScriptRunner(World& world, GameContent& content, Script script);
+  // `seed` is the run's, for the random player of `monkey`.
+  ScriptRunner(World& world, GameContent& content, Script script, uint64_t seed = 1);
+  ~ScriptRunner();
 
   bool Tick();
 
@@ -42,6 +47,7 @@ class ScriptRunner {
   bool RunGoto(const ScriptCommand& c);
   bool RunDump(const ScriptCommand& c);
   bool RunLog(const ScriptCommand& c);
+  bool RunHash(const ScriptCommand& c);
   bool RunQuit(const ScriptCommand& c);
   bool RunClearPlayed(const ScriptCommand& c);
   bool RunScreenshot(const ScriptCommand& c);
@@ -49,6 +55,7 @@ class ScriptRunner {
   bool RunPress(const ScriptCommand& c);
   bool RunJoystick(const ScriptCommand& c);
   bool RunSeek(const ScriptCommand& c);
+  bool RunMonkey(const ScriptCommand& c);
 
   Outcome Evaluate(const ScriptCheck& check);
   std::string Describe(const ScriptCheck& check) const;
@@ -60,6 +67,9 @@ class ScriptRunner {
   GameContent& content_;
   std::vector<StateField> fields_;
   Script script_;
+  uint64_t seed_;
+  std::unique_ptr<Monkey> monkey_;
+  std::vector<std::string> visited_;  // every scene loaded so far, in the order first reached
   size_t next_ = 0;
   int phase_ = 0;  // step within the current command
   long framesLeft_ = 0;

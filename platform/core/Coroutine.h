@@ -93,6 +93,20 @@ struct WaitForSecondsRealtime {
   void await_resume() const noexcept {}
 };
 
+// Waits `seconds` of real time when `unscaled`, else of scaled game time: for sequences that run
+// either way (a dialog that opens over a frozen game).
+struct WaitForTime {
+  double seconds;
+  bool unscaled;
+  WaitForTime(double s, bool realTime) : seconds(s), unscaled(realTime) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Coroutine::Handle h) const {
+    coroutine_detail::Suspend(
+        h, unscaled ? Coroutine::WaitKind::Unscaled : Coroutine::WaitKind::Scaled, seconds);
+  }
+  void await_resume() const noexcept {}
+};
+
 // Waits until the next frame.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }

@@ -36,7 +36,9 @@ float Input::GetVirtualAxis(const std::string& axis) const {
   bool horizontal = axis == "Horizontal";
   if (!horizontal && axis != "Vertical") return 0;
   float best = 0;
-  for (const Stick& s : sticks_) {
+  for (size_t i = 0; i < sticks_.size(); ++i) {
+    if (!Counts(static_cast<StickSource>(i))) continue;
+    const Stick& s = sticks_[i];
     float v = horizontal ? s.value.x : s.value.y;
     if (std::fabs(v) > std::fabs(best)) best = v;
   }
@@ -44,7 +46,13 @@ float Input::GetVirtualAxis(const std::string& axis) const {
 }
 
 bool Input::joystickHeld() const {
-  return std::any_of(sticks_.begin(), sticks_.end(), [](const Stick& s) { return s.held; });
+  for (size_t i = 0; i < sticks_.size(); ++i)
+    if (sticks_[i].held && Counts(static_cast<StickSource>(i))) return true;
+  return false;
+}
+
+bool Input::Counts(StickSource source) const {
+  return source == StickSource::Touch || keyStickReachable_;
 }
 
 void Input::SetVirtualStick(StickSource source, Vector2 value, bool held) {
@@ -140,7 +148,7 @@ void Input::Apply(const Event& e) {
     case EventKind::KeyDown:
       if (!held_.count(e.key)) {
         held_.insert(e.key);
-        down_.insert(e.key);
+        if (!keysCovered_) down_.insert(e.key);
       }
       break;
     case EventKind::KeyUp:

@@ -45,6 +45,10 @@ class Input : public Subsystem {
   bool GetKeyDown(const std::string& name) const { return down_.count(name) != 0; }
   bool GetKeyUp(const std::string& name) const { return up_.count(name) != 0; }
   bool anyKeyDown() const { return !down_.empty(); }
+  // While something covers the whole game (a full-screen ad on a phone takes the keys, the back
+  // key among them), key presses are not seen as presses: GetKeyDown stays false; keys still
+  // read as held or released.
+  void SetKeysCovered(bool covered) { keysCovered_ = covered; }
 
   // ---- the engine's own smoothed axes, "Horizontal" and "Vertical"; 0 for other names
   float GetAxis(const std::string& axis) const;
@@ -56,6 +60,10 @@ class Input : public Subsystem {
   bool joystickHeld() const;
   // Sets one source's deflection (each axis clamped to [-1, 1]) and whether it holds the stick.
   void SetVirtualStick(StickSource source, Vector2 value, bool held);
+  // Whether the arrow keys and a gamepad's stick count for the virtual stick (true until told
+  // otherwise): the interface clears it while no on-screen joystick could be touched, so that
+  // keys act only where a finger could.
+  void SetKeyStickReachable(bool reachable) { keyStickReachable_ = reachable; }
 
   // ---- pointers (this frame): touches that began, moved, stayed or ended
   const std::vector<Touch>& touches() const { return touches_; }
@@ -90,6 +98,7 @@ class Input : public Subsystem {
 
   void Apply(const Event& e);
   void UpdateArrowStick();
+  bool Counts(StickSource source) const;
 
   World& world_;
   std::vector<Event> queue_;
@@ -98,4 +107,6 @@ class Input : public Subsystem {
   std::unordered_map<int, Vector2> lastPositions_;
   float horizontal_ = 0, vertical_ = 0;
   std::array<Stick, 3> sticks_{};
+  bool keysCovered_ = false;
+  bool keyStickReachable_ = true;
 };

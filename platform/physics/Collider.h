@@ -22,6 +22,10 @@ class Collider : public Component {
   enum class Kind { Box, Sphere, Capsule, Mesh };
 
   bool isTrigger = false;
+  // Takes no part in trigger contacts: no trigger volume meets this collider and no enter or
+  // leave callback names it (a solid one still stops other solids). For a body whose solid hull
+  // should not count as touching what its trigger volume is there to catch.
+  bool ignoreTriggers = false;
   // Offset of the shape in the object's local space (ignored by MeshCollider).
   Vector3 center;
 

@@ -44,8 +44,10 @@ struct TriggerPairs::Query : btCollisionWorld::ContactResultCallback {
     // Compound children and mesh triangles are wrapped: the collider's shape is up the chain.
     for (const btCollisionObjectWrapper* w = other; w; w = w->m_parent) {
       if (void* p = w->getCollisionShape()->getUserPointer()) {
-        uint64_t a = trigger->id, b = static_cast<ColliderRecord*>(p)->id;
-        if (a != b) found->insert(a < b ? Pair{a, b} : Pair{b, a});
+        const ColliderRecord& hit = *static_cast<ColliderRecord*>(p);
+        uint64_t a = trigger->id, b = hit.id;
+        if (a != b && !hit.collider->ignoreTriggers)
+          found->insert(a < b ? Pair{a, b} : Pair{b, a});
         break;
       }
     }
@@ -92,6 +94,7 @@ void TriggerPairs::FindCurrent() {
   std::vector<ColliderRecord*> queried;
   for (auto& [id, c] : colliders_) {
     if (!c->collider->isTrigger || !c->object || !c->objectIsTrigger) continue;
+    if (c->collider->ignoreTriggers) continue;
     if (!c->owner) {
       btVector3 lo, hi;
       c->object->getCollisionShape()->getAabb(c->object->getWorldTransform(), lo, hi);

@@ -1,5 +1,6 @@
 #include "platform/prefs/Prefs.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -60,6 +61,14 @@ bool Prefs::HasKey(const std::string& key) const {
   return values_.count(key) != 0;
 }
 
+std::vector<std::string> Prefs::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& [key, value] : values_) keys.push_back(key);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
 void Prefs::Open() {
   std::error_code ec;
   fs::path parent = fs::path(path_).parent_path();
@@ -70,34 +79,50 @@ void Prefs::Open() {
     return;
   }
 
+  const std::string where = "Stored settings: \"" + path_ + "\"";
   PrefsDatabase::Contents contents;
   PrefsDatabase::Error error;
-  database_ = PrefsDatabase::Open(path_, contents, error);
-  if (!database_) {
-    std::string what = "Stored settings: \"" + path_ + "\" cannot be used (" + error.text + ")";
-    if (!error.fileAtFault) {
+  std::string movedTo;
+  // The file is judged before anything opens it for writing: that open would replay or delete
+  // the -wal and -journal beside a bad file, and change a database that is not ours.
+  bool usable = true;
+  if (fs::is_directory(path_, ec)) {
+    // SQLite reads a folder as a disk error, which would leave it in the way for good.
+    error = {"a folder is in its place", PrefsDatabase::Fault::File};
+    usable = false;
+  } else if (fs::exists(fs::symlink_status(path_, ec))) {
+    usable = PrefsDatabase::Read(path_, contents, error);
+  }
+  if (!usable) {
+    std::string what = where + " cannot be used (" + error.text + ")";
+    if (error.fault != PrefsDatabase::Fault::File) {
       log_.Error(what + "; the file is left as it is" + kInMemory);
       return;
     }
-    if (!fs::exists(fs::symlink_status(path_, ec))) {
-      log_.Error(what + kInMemory);
-      return;
-    }
-    std::string aside, moveError;
-    if (!MoveAside(aside, moveError)) {
+    std::string moveError;
+    if (!MoveAside(movedTo, moveError)) {
       log_.Error(what + "; it cannot be moved aside (" + moveError + ")" + kInMemory);
       return;
     }
-    database_ = PrefsDatabase::Open(path_, contents, error);
-    if (!database_) {
-      log_.Error(what + "; moved it to \"" + aside + "\", but a new file cannot be made there (" +
-                 error.text + ")" + kInMemory);
-      return;
-    }
-    log_.Error(what + "; moved it to \"" + aside + "\" and starting from defaults");
+    std::string writeError;
+    database_ = PrefsDatabase::OpenForWriting(path_, writeError);
+    if (!database_)
+      log_.Error(what + "; moved it to \"" + movedTo + "\", but a new file cannot be made there (" +
+                 writeError + ")" + kInMemory);
+    else
+      log_.Error(what + "; moved it to \"" + movedTo + "\" and starting from defaults");
+    return;
   }
 
   values_ = std::move(contents.values);
+  std::string writeError;
+  database_ = PrefsDatabase::OpenForWriting(path_, writeError);
+  // A file that can be read is played from even when it cannot be written.
+  if (!database_)
+    log_.Error(where + " cannot be written (" + writeError + ")" +
+               (values_.empty() ? kInMemory
+                                : "; its settings are loaded, and changes are kept in memory for "
+                                  "this run"));
   if (contents.skippedKeys.empty() && contents.clampedKeys.empty()) return;
   std::string fixes;
   if (!contents.skippedKeys.empty())
@@ -122,7 +147,8 @@ bool Prefs::MoveAside(std::string& aside, std::string& error) const {
     error = ec.message();
     return false;
   }
-  // A stale log or journal left beside the path would be replayed into the fresh file.
+  // They go with it: they may hold its last commits, and left beside the path they would be
+  // replayed into the fresh file.
   for (const char* companion : {"-wal", "-shm", "-journal"})
     if (fs::exists(fs::symlink_status(path_ + companion, ec)))
       fs::rename(path_ + companion, aside + companion, ec);

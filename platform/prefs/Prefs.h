@@ -8,12 +8,19 @@
 //   process being killed right afterwards (WAL journal with synchronous=NORMAL: only an OS crash
 //   or power loss can lose the last writes; where WAL is unavailable, a rollback journal with
 //   synchronous=FULL).
-// - A file that is not a database, fails its integrity check, cannot be opened or written, or
-//   holds a table of another shape (a folder in its place too) is renamed aside to
-//   "<name>.corrupt-<unix time>" (with its -wal, -shm and -journal companions), one error line
-//   says so and where it went, and the store starts from defaults on a fresh file at the same
-//   path. An empty file is a valid empty store and is kept. A file that another process holds
-//   locked, or that the disk cannot serve right now (I/O error, disk full), is left alone.
+// - The file is judged before anything opens it for writing, and that judging never changes it
+//   or its -wal, -shm and -journal companions (a journal of a write cut short in rollback mode is
+//   rolled back first, as SQLite's recovery does).
+// - A file that is not a database, fails its integrity check, cannot be opened, or holds a
+//   settings table of another shape (text values, a numeric key: anything that would lose the
+//   writes), a folder in its place too, is renamed aside to "<name>.corrupt-<unix time>" together
+//   with its companions, one error line says so and where it went, and the store starts from
+//   defaults on a fresh file at the same path. An empty file is a valid empty store and is kept.
+// - Left exactly as it is, with one error line: a database of something else (other tables, no
+//   settings table), a file that another process holds locked or that the disk cannot serve
+//   right now (I/O error, disk full).
+// - A sound file that can be read but not written (read-only, in a read-only folder) is loaded:
+//   the run plays from its settings and keeps changes in memory, and one error line says so.
 //   Whenever no usable file results, the run keeps its settings in memory and says so in that
 //   same one line. Nothing bad on disk ever crashes the game or is deleted.
 // - Rows whose value is not an integer are skipped; integers outside the int range are clamped
@@ -26,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Subsystem.h"
 
@@ -52,10 +60,12 @@ class Prefs : public Subsystem {
   void SetInt(const std::string& key, int value);
   // True when `key` holds a value (for automation and tests; the game itself never asks).
   bool HasKey(const std::string& key) const;
+  // Every key that holds a value, sorted (for automation and tests).
+  std::vector<std::string> Keys() const;
 
   // The file asked for ("" for an in-memory store), even when the run fell back to memory.
   const std::string& path() const { return path_; }
-  // True while values are being written to the file.
+  // True while values are being written to the file (a write check passed on opening).
   bool persistent() const { return database_ != nullptr; }
 
  private:

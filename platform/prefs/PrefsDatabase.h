@@ -1,6 +1,9 @@
-// One open SQLite settings file, used by Prefs: checked and read once on open, then written
-// one committed row at a time through a prepared upsert. It decides nothing about recovery; it
-// reports what went wrong and whether the file itself is to blame.
+// The SQLite settings file behind Prefs, in two steps: Read() checks and reads an existing file
+// through a read-only connection, which never changes the file or its -wal, -shm and -journal
+// companions (SQLite's read-write open deletes or replays them, so a bad file must be judged
+// before one is made); OpenForWriting() then makes the connection that commits one row at a
+// time through a prepared upsert. It decides nothing about recovery; it reports what went wrong
+// and whose fault it is.
 #pragma once
 
 #include <memory>
@@ -13,12 +16,16 @@ struct sqlite3_stmt;
 
 class PrefsDatabase {
  public:
+  enum class Fault {
+    File,       // unusable as it stands: not a database, corrupt, unreadable, a settings table
+                // of another shape
+    NotOurs,    // a sound database of something else: other tables and no settings table
+    Elsewhere,  // the trouble lies outside the file (locked by another process, I/O error, out of
+                // memory): the file must be left alone
+  };
   struct Error {
     std::string text;
-    // The file is unusable as it stands (not a database, corrupt, cannot be opened, wrong
-    // table); false when the trouble lies elsewhere (locked by another process, disk full,
-    // out of memory) and the file must be left alone.
-    bool fileAtFault = false;
+    Fault fault = Fault::File;
   };
   // What the file held, and what could not be taken as it was.
   struct Contents {
@@ -27,10 +34,12 @@ class PrefsDatabase {
     std::vector<std::string> clampedKeys;  // integers outside the int range
   };
 
-  // Opens (creating when missing) the file at `path`, checks it, sets up the journal and the
-  // table and reads every row into `contents`. nullptr with `error` filled when it cannot.
-  static std::unique_ptr<PrefsDatabase> Open(const std::string& path, Contents& contents,
-                                             Error& error);
+  // Checks the existing file at `path` and reads every row into `contents`; an empty database
+  // reads as no rows. False with `error` filled when the file cannot be used as it is.
+  static bool Read(const std::string& path, Contents& contents, Error& error);
+  // Opens the file at `path` for writing (creating it when missing), sets up the journal and the
+  // table and tries a write that it takes back. nullptr with `error` filled when it cannot write.
+  static std::unique_ptr<PrefsDatabase> OpenForWriting(const std::string& path, std::string& error);
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;

@@ -6,25 +6,23 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/internal/Affine.h"
 
-std::unique_ptr<Mesh> MeshCombiner::Combine(const std::vector<MeshFilter*>& filters,
-                                            Transform* root) {
+std::unique_ptr<Mesh> MeshCombiner::Combine(const std::vector<CombineInstance>& parts) {
   auto out = std::make_unique<Mesh>("Combined");
   std::vector<int> indices;
-  const Matrix4x4 toRoot = root ? Affine::Inverse(root->localToWorldMatrix()) : Matrix4x4{};
 
-  std::vector<MeshFilter*> parts;
+  std::vector<const CombineInstance*> kept;
   bool anyNormals = false, anyUv = false, anyColors = false;
-  for (MeshFilter* f : filters) {
-    if (!f || !f->mesh || !f->mesh->IsValid()) continue;
-    parts.push_back(f);
-    anyNormals |= !f->mesh->normals.empty();
-    anyUv |= !f->mesh->uv.empty();
-    anyColors |= !f->mesh->colors.empty();
+  for (const CombineInstance& part : parts) {
+    if (!part.mesh || !part.mesh->IsValid()) continue;
+    kept.push_back(&part);
+    anyNormals |= !part.mesh->normals.empty();
+    anyUv |= !part.mesh->uv.empty();
+    anyColors |= !part.mesh->colors.empty();
   }
 
-  for (MeshFilter* f : parts) {
-    const Mesh& m = *f->mesh;
-    const Matrix4x4 mat = toRoot * f->transform().localToWorldMatrix();
+  for (const CombineInstance* part : kept) {
+    const Mesh& m = *part->mesh;
+    const Matrix4x4& mat = part->transform;
     const auto nm = Affine::NormalMatrix(mat);
     const int base = out->vertexCount();
     for (size_t i = 0; i < m.vertices.size(); ++i) {
@@ -50,5 +48,28 @@ std::unique_ptr<Mesh> MeshCombiner::Combine(const std::vector<MeshFilter*>& filt
   }
   out->SetTriangles(std::move(indices));
   out->RecalculateBounds();
+  return out;
+}
+
+std::unique_ptr<Mesh> MeshCombiner::Combine(const std::vector<MeshFilter*>& filters,
+                                            Transform* root) {
+  const Matrix4x4 toRoot = root ? Affine::Inverse(root->localToWorldMatrix()) : Matrix4x4{};
+  std::vector<CombineInstance> parts;
+  for (MeshFilter* f : filters)
+    if (f) parts.push_back({f->mesh, toRoot * f->transform().localToWorldMatrix()});
+  return Combine(parts);
+}
+
+namespace {
+void CollectActive(GameObject& object, std::vector<MeshFilter*>& out) {
+  for (MeshFilter* f : object.GetComponents<MeshFilter>()) out.push_back(f);
+  for (const auto& child : object.children())
+    if (child->activeSelf()) CollectActive(*child, out);
+}
+}  // namespace
+
+std::vector<MeshFilter*> MeshCombiner::ActiveFilters(GameObject& root) {
+  std::vector<MeshFilter*> out;
+  CollectActive(root, out);
   return out;
 }

@@ -3,11 +3,76 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstring>
 #include <utility>
+
+// Leak-checked builds: see KeepDriverMapped().
+#if defined(__SANITIZE_ADDRESS__)
+#define WHALE_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WHALE_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(WHALE_LEAK_CHECKED) && defined(__linux__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+#endif
+
+namespace {
+
+constexpr const char* kOffscreen = "offscreen";
+
+// True when SDL_VIDEODRIVER (a driver name or a comma-separated list of them) names `driver`.
+bool DriverAsked(const char* driver) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const size_t length = std::strlen(driver);
+  while (asked && *asked) {
+    const char* end = std::strchr(asked, ',');
+    const size_t n = end ? static_cast<size_t>(end - asked) : std::strlen(asked);
+    if (n == length && SDL_strncasecmp(asked, driver, n) == 0) return true;
+    asked = end ? end + 1 : nullptr;
+  }
+  return false;
+}
+
+// SDL unloads the GL driver when its video subsystem quits. The driver's own bookkeeping then
+// looks like leaked memory to the leak checker, and with its code unmapped the report cannot even
+// name the library, so no suppression can match it. Leak-checked builds therefore keep every
+// library loaded by the time the context exists mapped until the process ends.
+void KeepDriverMapped() {
+#if defined(WHALE_LEAK_CHECKED) && defined(__linux__)
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name && *info->dlpi_name)
+          static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+        return 0;
+      },
+      &names);
+  for (const std::string& name : names)
+    dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<RenderWindow> RenderWindow::Open(const Options& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display found: ") + SDL_GetError();
+    return nullptr;
+  }
+  // SDL falls back to drawing into memory when it finds no display; a player would then face a
+  // game that runs where nobody can see it. Only a run that asks for it (tests, captures) gets it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && SDL_strcasecmp(driver, kOffscreen) == 0 && !DriverAsked(kOffscreen)) {
+    error =
+        "no display found: SDL found only its offscreen driver (set SDL_VIDEODRIVER=offscreen "
+        "to draw without a display)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
@@ -55,6 +120,7 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const Options& options, std::st
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
+  KeepDriverMapped();
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   w->fullscreen_ = options.fullscreen;
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/render/CaptureWriter.h"
 #include "platform/render/Overlay2D.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/internal/CaptureFile.h"
@@ -86,6 +87,11 @@ bool Renderer::CountFragments(bool on) {
   return true;
 }
 
+void Renderer::CaptureNextFrameInBackground(const std::string& path) {
+  if (!writer_) writer_ = std::make_unique<CaptureWriter>();
+  backgroundCaptures_.push_back(CaptureFile::PathFor(world_.application, path));
+}
+
 void Renderer::Render() {
   // A hidden or zero-sized window shows nothing: draw nothing, keep the captures for later.
   if (window_.hidden() || window_.width() <= 0 || window_.height() <= 0) return;
@@ -123,7 +129,10 @@ void Renderer::Render() {
     figures_.fragments = static_cast<long>(shaded);
     figures_.fragmentsPassed = static_cast<long>(passed);
   }
-  if (!captures_.empty()) WriteCaptures();
+  if (!captures_.empty() || !backgroundCaptures_.empty()) WriteCaptures();
+  if (writer_)
+    for (const std::string& path : writer_->TakeFailures())
+      world_.log.Error("screen capture could not be written: " + path);
   LimitFramesInFlight();
   window_.FrameDrawn();
   window_.Swap();
@@ -163,4 +172,8 @@ void Renderer::WriteCaptures() {
     if (!CaptureFile::WritePng(path, w, h, pixels))
       world_.log.Error("screen capture could not be written: " + path);
   captures_.clear();
+  for (const std::string& path : backgroundCaptures_)
+    if (!writer_->Write(path, w, h, pixels))
+      world_.log.Error("screen capture dropped (too many still being written): " + path);
+  backgroundCaptures_.clear();
 }

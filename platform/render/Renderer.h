@@ -29,6 +29,7 @@
 #include "platform/core/Subsystem.h"
 #include "platform/render/FrameFigures.h"
 
+class CaptureWriter;
 class RenderWindow;
 class World;
 
@@ -44,6 +45,10 @@ class Renderer : public Subsystem {
   // folder; several captures asked for in one frame are all written. A file that cannot be
   // written gives one log line.
   void CaptureNextFrame(const std::string& path);
+  // The same, but the file is written by a worker thread a little later (CaptureWriter.h), so
+  // that captures many times a second keep the frame rate; a capture that finds too many
+  // pictures still waiting is dropped with one log line.
+  void CaptureNextFrameInBackground(const std::string& path);
 
   // Figures of the last drawn frame: draw calls (scene and interface), triangles in all and per
   // camera (see FrameFigures.h), and the milliseconds of CPU time the calling thread spent in
@@ -68,6 +73,8 @@ class Renderer : public Subsystem {
   std::unique_ptr<Gpu> gpu_;
   std::vector<std::string> captures_;
   FrameFigures figures_;
+  std::vector<std::string> backgroundCaptures_;
+  std::unique_ptr<CaptureWriter> writer_;  // made with the first background capture
   double cpuMilliseconds_ = 0;
   int framesDrawn_ = 0;
 };

@@ -4,9 +4,12 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/internal/CaptureFile.h"
 
-void ScreenCapture::CaptureScreenshot(World& world, const std::string& fileName) {
+void ScreenCapture::CaptureScreenshot(World& world, const std::string& fileName, Write write) {
   if (Renderer* r = world.TryGet<Renderer>()) {
-    r->CaptureNextFrame(fileName);
+    if (write == Write::InBackground)
+      r->CaptureNextFrameInBackground(fileName);
+    else
+      r->CaptureNextFrame(fileName);
     return;
   }
   world.log.Info("screen capture skipped (headless): " +

@@ -1,13 +1,30 @@
 #include "platform/render/Texture2D.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_FAILURE_USERMSG
+// The game's pictures are PNG files. The other formats' decoders are left out: a few bytes that
+// claim to be a huge TGA keep that decoder reading past the end for seconds.
+#define STBI_ONLY_PNG
+namespace {
+// stb_image copies zero bytes to a buffer not yet made on a PNG whose first data chunk is
+// empty: harmless, yet undefined behaviour for memcpy. Its copies go through this instead
+// (<cstring> is in already, so only the decoder's own calls are renamed).
+void* CopyBytes(void* to, const void* from, size_t count) {
+  return count ? std::memcpy(to, from, count) : to;
+}
+}  // namespace
+#define memcpy CopyBytes
 #include <stb/stb_image.h>
+#undef memcpy
 
 Texture2D::Texture2D(int width, int height, std::string name_)
     : name(std::move(name_)),
@@ -16,11 +33,81 @@ Texture2D::Texture2D(int width, int height, std::string name_)
       pixels_(static_cast<size_t>(width_) * height_ * 4, 255) {}
 
 std::unique_ptr<Texture2D> Texture2D::Load(const std::string& path, Log& log) {
+  std::string error;
+  auto tex = Decode(path, error);
+  if (!tex) log.Error("texture '" + path + "' could not be read: " + error);
+  return tex;
+}
+
+namespace {
+
+// The biggest file read as a picture: more than a picture of kMaxSide a side needs.
+constexpr long kMaxFileBytes = 512L << 20;
+
+bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    error = std::strerror(errno);
+    return false;
+  }
+  long size = -1;
+  if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+  std::rewind(file);
+  if (size < 0 || size > kMaxFileBytes) {
+    error = size < 0 ? "the file cannot be read to its end" : "the file is larger than 512 MB";
+    std::fclose(file);
+    return false;
+  }
+  bytes.resize(static_cast<size_t>(size));
+  const size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+  if (read != bytes.size()) {
+    error = "the file cannot be read to its end";
+    return false;
+  }
+  return true;
+}
+
+// Whether every chunk of a PNG file ends inside the file. The decoder reserves the memory a data
+// chunk claims before reading it, so a few bytes claiming two gigabytes would have it reserve
+// them. Files that are no PNG are left to the decoder to refuse.
+bool ChunksFit(const std::vector<unsigned char>& bytes) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return true;
+  size_t at = 8;
+  // Up to the end chunk, after which the decoder reads nothing.
+  while (bytes.size() - at >= 12) {
+    const size_t length = (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) |
+                          (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
+    if (length > bytes.size() - at - 12) return false;
+    if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return true;
+    at += 12 + length;
+  }
+  return at == bytes.size();
+}
+
+}  // namespace
+
+std::unique_ptr<Texture2D> Texture2D::Decode(const std::string& path, std::string& error) {
+  std::vector<unsigned char> bytes;
+  if (!ReadFile(path, bytes, error)) return nullptr;
+  if (!ChunksFit(bytes)) {
+    error = "the PNG file is damaged: a chunk runs past its end";
+    return nullptr;
+  }
+  const int size = static_cast<int>(bytes.size());
   int w = 0, h = 0, n = 0;
-  stbi_set_flip_vertically_on_load(1);
-  unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+  // The size comes from the header; a picture too big to draw is not decoded at all.
+  if (stbi_info_from_memory(bytes.data(), size, &w, &h, &n) && (w > kMaxSide || h > kMaxSide)) {
+    error = "the picture is " + std::to_string(w) + " x " + std::to_string(h) +
+            " pixels, more than " + std::to_string(kMaxSide) + " on a side";
+    return nullptr;
+  }
+  // The per-thread switch: pictures are decoded on worker threads too.
+  stbi_set_flip_vertically_on_load_thread(1);
+  unsigned char* data = stbi_load_from_memory(bytes.data(), size, &w, &h, &n, 4);
   if (!data) {
-    log.Error("texture '" + path + "' could not be read: " + stbi_failure_reason());
+    error = stbi_failure_reason();
     return nullptr;
   }
   auto tex = std::make_unique<Texture2D>(w, h, path);

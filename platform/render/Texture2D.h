@@ -16,9 +16,15 @@ class Texture2D {
  public:
   Texture2D(int width, int height, std::string name = "");
 
-  // Reads a PNG (or any format stb_image knows). A missing or bad file gives one log line and
-  // nullptr.
+  // The largest side a picture read from a file may have: the largest window's, so that every
+  // screen capture reads back.
+  static constexpr int kMaxSide = 8192;
+
+  // Reads a PNG file of at most kMaxSide pixels a side. A missing or bad file (another format,
+  // a bigger picture) gives one log line and nullptr.
   static std::unique_ptr<Texture2D> Load(const std::string& path, Log& log);
+  // The same without a log, safe on any thread: nullptr and the reason in `error` on failure.
+  static std::unique_ptr<Texture2D> Decode(const std::string& path, std::string& error);
   // A single-colour texture.
   static std::unique_ptr<Texture2D> Solid(Color color, int width = 4, int height = 4,
                                           std::string name = "");

@@ -51,3 +51,10 @@ void RectTransform::Stretch() {
   sizeDelta = {0, 0};
   SetAnchoredPosition({0, 0});
 }
+
+void RectTransform::Place(Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
+  anchorMin = anchorMax = anchor;
+  this->pivot = pivot;
+  sizeDelta = size;
+  SetAnchoredPosition(position);
+}

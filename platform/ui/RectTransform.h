@@ -41,6 +41,9 @@ class RectTransform : public Component {
   void SetAnchors(Vector2 min, Vector2 max);
   // Fills the parent exactly: anchors 0..1, no size delta, no offset.
   void Stretch();
+  // Anchors both anchor points at `anchor`, sets the pivot and size, and places the pivot at
+  // `position` from the anchor: how most elements of a screen are laid out.
+  void Place(Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size);
 
   // Layout internals: records the anchor reference point the element is resolved against and
   // moves it when that point has moved since the last time (see the header comment).

@@ -76,17 +76,49 @@ bool FindBound(World& world, const std::string& handler, const std::string& what
   }
   return false;
 }
+// Every element whose binding `bindingOf` finds live, that a finger at its centre would reach.
+std::vector<UiTarget> FindReachable(World& world,
+                                    const std::function<Binding(GameObject&)>& bindingOf) {
+  UiTree tree = world.Get<UiSystem>().Snapshot();
+  std::vector<UiTarget> out;
+  for (const UiNode& node : tree.nodes()) {
+    Binding b = bindingOf(*node.object);
+    if (!b.event || b.event->size() == 0 || !b.enabled || !b.interactable || !node.interactable)
+      continue;
+    Vector2 centre = node.space.ScreenCentre();
+    if (!OnScreen(world, centre) || tree.HandlerAt(centre) != &node) continue;
+    UiTarget target{centre, {}};
+    for (const auto& [method, arg] : b.event->listenerNames())
+      target.handlers.push_back(DescribeHandler(method, arg));
+    out.push_back(std::move(target));
+  }
+  return out;
+}
+
+Binding ClickBinding(GameObject& o) {
+  Button* b = o.GetComponent<Button>();
+  return b ? Binding{&b->onClick, b->enabled(), b->interactable} : Binding{};
+}
+
+Binding PressBinding(GameObject& o, bool down) {
+  PointerEvents* p = o.GetComponent<PointerEvents>();
+  if (!p) return Binding{};
+  return Binding{down ? &p->onPointerDown : &p->onPointerUp, p->enabled(), true};
+}
+
 }  // namespace
+
+std::vector<UiTarget> FindClickTargets(World& world) {
+  return FindReachable(world, ClickBinding);
+}
+
+std::vector<UiTarget> FindPressTargets(World& world) {
+  return FindReachable(world, [](GameObject& o) { return PressBinding(o, true); });
+}
 
 bool FindClickTarget(World& world, const std::string& handler, Vector2& screenPoint,
                      std::string& error) {
-  return FindBound(
-      world, handler, "button bound to",
-      [](GameObject& o) {
-        Button* b = o.GetComponent<Button>();
-        return b ? Binding{&b->onClick, b->enabled(), b->interactable} : Binding{};
-      },
-      screenPoint, error);
+  return FindBound(world, handler, "button bound to", ClickBinding, screenPoint, error);
 }
 
 bool FindPointerTarget(World& world, const std::string& handler, bool down, Vector2& screenPoint,
@@ -94,12 +126,7 @@ bool FindPointerTarget(World& world, const std::string& handler, bool down, Vect
   return FindBound(
       world, handler,
       down ? "element with pointer-down bound to" : "element with pointer-up bound to",
-      [down](GameObject& o) {
-        PointerEvents* p = o.GetComponent<PointerEvents>();
-        if (!p) return Binding{};
-        return Binding{down ? &p->onPointerDown : &p->onPointerUp, p->enabled(), true};
-      },
-      screenPoint, error);
+      [down](GameObject& o) { return PressBinding(o, down); }, screenPoint, error);
 }
 
 bool FindJoystick(World& world, Vector2& centre, float& radiusPixels, std::string& error) {

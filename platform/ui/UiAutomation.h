@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/math/Vector3.h"
 
@@ -22,6 +23,17 @@ bool FindClickTarget(World& world, const std::string& handler, Vector2& screenPo
 // The same for the element whose onPointerDown (`down`) or onPointerUp binding is `handler`.
 bool FindPointerTarget(World& world, const std::string& handler, bool down, Vector2& screenPoint,
                        std::string& error);
+// Something a finger can use right now: where to put it (screen pixels) and every handler its
+// event is bound to, written as scripts write them ("LevelClicked(3)", "SetActive(false)").
+struct UiTarget {
+  Vector2 screenPoint;
+  std::vector<std::string> handlers;
+};
+// Every button that a tap at its centre would click now (active, enabled, interactable, on
+// screen, not covered, bound to something), in draw order.
+std::vector<UiTarget> FindClickTargets(World& world);
+// Every element with a pointer-down binding that a press at its centre would reach now.
+std::vector<UiTarget> FindPressTargets(World& world);
 // The centre and radius (screen pixels) of the active, interactable on-screen joystick.
 bool FindJoystick(World& world, Vector2& centre, float& radiusPixels, std::string& error);
 // A point in the canvas units of the first canvas drawn (origin bottom left) in screen pixels.

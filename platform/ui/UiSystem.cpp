@@ -106,6 +106,7 @@ void UiSystem::PreUpdate() {
   for (const Press& p : lost) End(Touch{p.fingerId, {}, {}, TouchPhase::Canceled}, true);
 
   UpdateHoldKeys(input);
+  UpdateKeyStick(input);
   UpdateJoystick(input);
 }
 
@@ -180,7 +181,7 @@ void UiSystem::UpdateHoldKeys(Input& input) {
   std::vector<GameObject*> pressed;
   for (const UiNode& n : Tree().nodes()) {
     PointerEvents* pe = EnabledComponent<PointerEvents>(*n.object);
-    if (!pe || pe->holdKey.empty() || !n.interactable) continue;
+    if (!pe || pe->holdKey.empty() || !n.interactable || !Reachable(n)) continue;
     if (!input.GetKeyDown(pe->holdKey) && !input.GetKeyDown("gamepad a")) continue;
     bool alreadyHeld = std::any_of(keyHolds_.begin(), keyHolds_.end(),
                                    [&](const ObjectRef& r) { return r.id() == n.object->id(); });
@@ -194,6 +195,17 @@ void UiSystem::UpdateHoldKeys(Input& input) {
       treeDirty_ = true;
     }
   }
+}
+
+bool UiSystem::Reachable(const UiNode& node) {
+  return Tree().HandlerAt(node.space.ScreenCentre()) == &node;
+}
+
+void UiSystem::UpdateKeyStick(Input& input) {
+  bool reachable = false;
+  for (const UiNode& n : Tree().nodes())
+    if (EnabledComponent<Joystick>(*n.object) && n.interactable && Reachable(n)) reachable = true;
+  input.SetKeyStickReachable(reachable);
 }
 
 void UiSystem::UpdateJoystick(Input& input) {

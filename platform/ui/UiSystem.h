@@ -17,7 +17,10 @@
 // - Every touch keeps its own target: a thumb on the joystick and another on the move button are
 //   held at once. Only the first finger on the joystick drags it.
 // - Hold keys (PointerEvents::holdKey, and "gamepad a") press and release their element like a
-//   finger while it is active and interactable.
+//   finger while it is active and interactable, and press it only when a tap at its centre
+//   would reach it (a covered move button is not pressed by Space). Likewise the arrow keys and
+//   a gamepad's stick move the virtual stick only while a tap at the centre of an on-screen
+//   joystick would reach it (Input::SetKeyStickReachable, every frame).
 // - While a finger holds the joystick, its deflection and the held flag go to
 //   Input::SetVirtualStick(StickSource::Touch, ...) every frame; on release, once, zero and not
 //   held.
@@ -70,7 +73,10 @@ class UiSystem : public Subsystem, public OverlaySource {
   void Begin(const Touch& touch);
   void End(const Touch& touch, bool canceled);
   void UpdateHoldKeys(Input& input);
+  void UpdateKeyStick(Input& input);
   void UpdateJoystick(Input& input);
+  // A press at the element's centre would reach it.
+  bool Reachable(const UiNode& node);
   // Fingers and keys currently holding the PointerEvents of `object`.
   int Holders(const GameObject& object) const;
   bool ButtonHeld(const GameObject& object) const;

@@ -1,5 +1,6 @@
 #include "scenes/dialogs/MainMenuDialog.h"
 
 MainMenuDialog BuildMainMenuDialog(World& world, const InterfaceAssets& assets, Transform* canvas) {
-  return {SceneKit::AddDialog(world, assets, "MainMenuDialog", canvas, "MAIN MENU?")};
+  return {BuildConfirmDialog(world, assets, canvas, "MainMenuDialog", "MAIN MENU?",
+                             "Leave this level for the main menu?", "MainMenuClicked")};
 }

@@ -1,14 +1,8 @@
-// The pause menu's confirmation "MainMenuDialog" before leaving for the main menu. For now it is
-// the frame alone: the dim backdrop and the panel "Dialog" with its title, in the middle of the
-// screen, inactive until it is opened.
+// The pause menu's confirmation "MainMenuDialog" before leaving the level for the main menu.
 #pragma once
 
-#include "scenes/SceneKitUi.h"
+#include "scenes/dialogs/ConfirmDialog.h"
 
-class Transform;
-class World;
-struct InterfaceAssets;
-
-struct MainMenuDialog : SceneKit::DialogFrame {};
+struct MainMenuDialog : ConfirmDialog {};
 
 MainMenuDialog BuildMainMenuDialog(World& world, const InterfaceAssets& assets, Transform* canvas);

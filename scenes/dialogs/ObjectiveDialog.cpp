@@ -26,14 +26,16 @@ ObjectiveDialog BuildObjectiveDialog(World& w, const InterfaceAssets& a, Transfo
   AddImage(d.emptyArea, a.white, Color::clear());
   d.emptyArea->AddComponent<Button>()->onClick.AddListener(d.script, "EmptyAreaClicked");
 
-  // Below the caption and objective line, clear of the joystick and the move button.
+  // The panel slides to the centre of a holder set below the caption and objective line (and
+  // the banner strip above them), clear of the joystick and the move button.
   PanelLayout layout;
-  layout.position = {0, -20};
   layout.size = {680, 340};
   layout.titleTop = 24;
   layout.titleHeight = 70;
   layout.titleSize = FontSize::kObjectiveTitle;
-  DialogPanel panel = AddPanel(w, a, root, "OBJECTIVE", layout);
+  GameObject* holder = UiElement(w, "DialogHolder", root, Anchor::kCentre, Anchor::kCentre,
+                                 {0, -kBannerHeight + 10}, layout.size);
+  DialogPanel panel = AddPanel(w, a, &holder->transform(), "OBJECTIVE", layout);
   d.panel = panel.panel;
   d.title = panel.title;
   d.panel->transform().localPosition = {0, 800, 0};  // off screen above; it slides to the centre

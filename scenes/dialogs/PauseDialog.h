@@ -1,14 +1,19 @@
-// The pause menu "PauseDialog", opened by the HUD's pause button and by the back key. For now it is
-// the frame alone: the dim backdrop and the panel "Dialog" with its title, in the middle of the
-// screen, inactive until it is opened.
+// The pause menu "PauseDialog", opened by the HUD's pause button and by the back key: the dim
+// backdrop and the panel "Dialog", waiting below the screen, with the level, the resume,
+// restart, main-menu and level-list buttons and the sound-effects and music toggles. The scene
+// sets its two confirmation dialogs.
 #pragma once
 
 #include "scenes/SceneKitUi.h"
 
+class AudioSource;
+class PauseScript;
 class Transform;
 class World;
 struct InterfaceAssets;
 
-struct PauseDialog : SceneKit::DialogFrame {};
+struct PauseDialog : SceneKit::ScriptedDialog<PauseScript> {};
 
-PauseDialog BuildPauseDialog(World& world, const InterfaceAssets& assets, Transform* canvas);
+// `buttonSound` is the menu's click.
+PauseDialog BuildPauseDialog(World& world, const InterfaceAssets& assets, Transform* canvas,
+                             AudioSource* buttonSound);

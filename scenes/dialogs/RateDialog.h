@@ -1,14 +1,15 @@
-// The dialog "RateDialog" that asks the player to rate the game. For now it is the frame alone: the
-// dim backdrop and the panel "Dialog" with its title, in the middle of the screen, inactive until
-// it is opened.
+// The dialog "RateDialog" that asks the player to rate the game: the dim backdrop and the panel
+// "Dialog", waiting below the screen, with the question and the rate and not-now buttons. The
+// scene sets the screen it brings back when it closes.
 #pragma once
 
 #include "scenes/SceneKitUi.h"
 
+class RateScript;
 class Transform;
 class World;
 struct InterfaceAssets;
 
-struct RateDialog : SceneKit::DialogFrame {};
+struct RateDialog : SceneKit::ScriptedDialog<RateScript> {};
 
 RateDialog BuildRateDialog(World& world, const InterfaceAssets& assets, Transform* canvas);

@@ -1,5 +1,6 @@
 #include "scenes/dialogs/RestartDialog.h"
 
 RestartDialog BuildRestartDialog(World& world, const InterfaceAssets& assets, Transform* canvas) {
-  return {SceneKit::AddDialog(world, assets, "RestartDialog", canvas, "RESTART?")};
+  return {BuildConfirmDialog(world, assets, canvas, "RestartDialog", "RESTART?",
+                             "Start this level again from the beginning?", "RestartClicked")};
 }

@@ -1,14 +1,8 @@
-// The pause menu's confirmation "RestartDialog" before restarting the level. For now it is the
-// frame alone: the dim backdrop and the panel "Dialog" with its title, in the middle of the screen,
-// inactive until it is opened.
+// The pause menu's confirmation "RestartDialog" before restarting the level.
 #pragma once
 
-#include "scenes/SceneKitUi.h"
+#include "scenes/dialogs/ConfirmDialog.h"
 
-class Transform;
-class World;
-struct InterfaceAssets;
-
-struct RestartDialog : SceneKit::DialogFrame {};
+struct RestartDialog : ConfirmDialog {};
 
 RestartDialog BuildRestartDialog(World& world, const InterfaceAssets& assets, Transform* canvas);

@@ -167,20 +167,18 @@ TEST_F(ContentTest, CaptionsAreDistinctLetteringOnTransparentGround) {
 
 TEST_F(ContentTest, IconsAndButtonsSitOnTransparentCorners) {
   const InterfaceAssets& a = *ui_;
-  const Sprite* pictures[] = {a.fishIcon,
-                              a.coinIcon,
-                              a.clockIcon,
-                              a.heartIcon,
-                              a.barBackground,
-                              a.pauseButton,
-                              a.moveButton,
-                              a.joystickBackground,
-                              a.joystickHandle,
-                              a.panel,
-                              a.button,
-                              a.okButton,
-                              LoadMenuAssets(*world_).emblem};
-  for (const Sprite* s : pictures) {
+  const Sprite* pictures[] = {a.fishIcon,       a.coinIcon,    a.clockIcon,  a.heartIcon,
+                              a.barBackground,  a.pauseButton, a.moveButton, a.joystickBackground,
+                              a.joystickHandle, a.panel,       a.button,     a.okButton,
+                              a.star,           a.starSocket,  a.soundOn,    a.soundOff,
+                              a.musicOn,        a.musicOff,    a.blueButton, a.redButton};
+  const MenuAssets& m = LoadMenuAssets(*world_);
+  const Sprite* menuPictures[] = {m.play,          m.settings,   m.rate,     m.moreGames,
+                                  m.privacyPolicy, m.socialPage, m.back,     m.next,
+                                  m.video,         m.lock,       m.levelTile};
+  std::vector<const Sprite*> all(std::begin(pictures), std::end(pictures));
+  all.insert(all.end(), std::begin(menuPictures), std::end(menuPictures));
+  for (const Sprite* s : all) {
     ASSERT_NE(s, nullptr);
     ASSERT_NE(s->texture, nullptr);
     const Texture2D& t = *s->texture;
@@ -208,6 +206,27 @@ TEST_F(ContentTest, IconsAndButtonsSitOnTransparentCorners) {
     for (int j = 0; j < i; ++j)
       EXPECT_GT(Vector3::Distance(mean(*level_->whaleSkins[i]), mean(*level_->whaleSkins[j])), 0.1f)
           << i << j;
+  // The whale cards wear those skins, so they differ as much.
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < i; ++j)
+      EXPECT_GT(Vector3::Distance(mean(*m.whaleCards[i]->texture), mean(*m.whaleCards[j]->texture)),
+                0.03f)
+          << i << j;
+}
+
+TEST_F(ContentTest, TheSoundAndMusicTogglesShowTheirStateAtAGlance) {
+  const InterfaceAssets& d = *ui_;
+  // On and off differ over a good part of the picture, not in a few pixels.
+  auto differing = [](const Texture2D& a, const Texture2D& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        n += Vector3::Distance({a.GetPixel(x, y).r, a.GetPixel(x, y).g, a.GetPixel(x, y).b},
+                               {b.GetPixel(x, y).r, b.GetPixel(x, y).g, b.GetPixel(x, y).b}) > 0.2f;
+    return n;
+  };
+  EXPECT_GT(differing(*d.soundOn->texture, *d.soundOff->texture), 128 * 128 / 4);
+  EXPECT_GT(differing(*d.musicOn->texture, *d.musicOff->texture), 128 * 128 / 4);
 }
 
 TEST_F(ContentTest, MadeOncePerWorldAndTheSameInEveryRun) {

@@ -49,13 +49,12 @@ struct GameFixture : ::testing::Test {
   // Removes every object and starts the game state afresh, as leaving the scene would; the
   // store and the audio log are kept.
   void ClearScene() {
-    std::vector<GameObject*> roots;
-    for (auto& r : world.roots()) roots.push_back(r.get());
-    for (GameObject* r : roots) world.Destroy(r);
-    Frames(1);
-    canvas_ = nullptr;
+    RemoveRoots(true);
     Constansts::Reset();
   }
+  // Removes every object that is not persistent, as loading the next scene would; the game
+  // state is kept.
+  void NextScene() { RemoveRoots(false); }
 
   // The back key, or any other: down in the next frame, up in the one after.
   void PressKey(const std::string& name) {
@@ -162,6 +161,15 @@ struct GameFixture : ::testing::Test {
   }
 
  private:
+  void RemoveRoots(bool persistentToo) {
+    std::vector<GameObject*> roots;
+    for (auto& r : world.roots())
+      if (persistentToo || !r->persistent()) roots.push_back(r.get());
+    for (GameObject* r : roots) world.Destroy(r);
+    Frames(1);
+    canvas_ = nullptr;
+  }
+
   Canvas* canvas_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "Scripts/LevelsData.h"
 #include "Scripts/PrefKeys.h"
 #include "platform/render/Texture2D.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
@@ -105,23 +106,19 @@ TEST_F(LevelScene, FreeModeHidesObjectiveAndCountdownAndShowsTheHealthBar) {
   EXPECT_TRUE(Constansts::isFromGamePlay);
 }
 
-// A recording double of the ad coordinator, as the ad tests of the level use.
-class BannerDouble : public AdsManager {
- public:
-  int calls = 0;
-  void ShowBanner(int slot) override {
-    ++calls;
-    AdsManager::ShowBanner(slot);
-  }
-};
-
 TEST_F(LevelScene, AsksTheAdCoordinatorForBannerOneWhenThereIsOne) {
-  BannerDouble* ads = nullptr;
-  Build(3, [&] { ads = Object("AdsManager")->AddComponent<BannerDouble>(); });
-  EXPECT_EQ(manager->adsManager, ads);
-  EXPECT_EQ(ads->calls, 1);
-  EXPECT_EQ(ads->bannerRequests, std::vector<int>{1});
-  EXPECT_TRUE(world.log.Contains("banner 1 requested"));
+  // The coordinator as the menus leave it: persistent, its network up, banner 1 hidden.
+  world.application.dataPath = ::testing::TempDir();
+  world.RegisterPrefab("Prefabs/AdsManager", BuildAdsManagerTemplate);
+  GameObject* ads = world.Instantiate("Prefabs/AdsManager");
+  world.DontDestroyOnLoad(ads);
+  Seconds(2);
+  ads->GetComponent<AdsManager>()->HideBanner(1);
+  ASSERT_EQ(world.Find("TopBanner"), nullptr);
+
+  Build(3);
+  EXPECT_EQ(manager->adsManager, ads->GetComponent<AdsManager>());
+  EXPECT_NE(world.Find("TopBanner"), nullptr);
 }
 
 TEST_F(LevelScene, WithoutAnAdCoordinatorNoBannerIsAskedFor) {
@@ -210,6 +207,32 @@ TEST_F(LevelScene, BackKeyIsIgnoredWhileTheObjectiveDialogIsOpenOrTheLevelHasEnd
     PressKey("escape");
     EXPECT_EQ(manager->pauseDialog->activeSelf(), c.pauseOpen);
     EXPECT_TRUE(pause->calls.empty());
+  }
+}
+
+TEST_F(LevelScene, GoingToTheBackgroundOpensThePauseMenuWhereTheBackKeyWould) {
+  struct Case {
+    const char* what;
+    bool objectiveOpen, failed, pauseOpen;
+    bool opens;
+  };
+  for (Case c : {Case{"playing", false, false, false, true},
+                 Case{"objective dialog", true, false, false, false},
+                 Case{"failed", false, true, false, false},
+                 Case{"already paused", false, false, true, false}}) {
+    SCOPED_TRACE(c.what);
+    ClearScene();
+    Build(2);
+    objDialog->SetActive(c.objectiveOpen);
+    manager->pauseDialog->SetActive(c.pauseOpen);
+    Constansts::isLevelFail = c.failed;
+    Frames(1);
+    world.BroadcastApplicationPause(true);
+    world.BroadcastApplicationPause(false);  // coming back changes nothing
+    Frames(1);
+    EXPECT_EQ(manager->pauseDialog->activeSelf(), c.opens || c.pauseOpen);
+    EXPECT_EQ(pause->calls,
+              c.opens ? std::vector<std::string>{"PauseClicked"} : std::vector<std::string>{});
   }
 }
 

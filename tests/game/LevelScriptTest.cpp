@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 
 #include "GameFixture.h"
@@ -133,6 +134,19 @@ TEST_F(LevelPlayScene, FreeModeCreditsTheRunningCoinCountAndFeedsTheHealth) {
   Eat("Fish2", "Fish");
   EXPECT_EQ(health->health, 52);
   EXPECT_FALSE(completeDialog->activeSelf());
+}
+
+TEST_F(LevelPlayScene, FreeModeCreditStopsAtTheLargestBalanceInsteadOfWrapping) {
+  Build(11, [](LevelScript& l) {
+    l.isCoinsCollectLevel = true;
+    l.numOfCoins = 1000;
+  });
+  prefs.SetInt(PrefKeys::Coins, INT_MAX - 2);
+  Eat("Coin1", "Coin");
+  EXPECT_EQ(prefs.GetInt(PrefKeys::Coins, 0), INT_MAX - 1);
+  Eat("Coin2", "Coin");
+  Eat("Coin3", "Coin");
+  EXPECT_EQ(prefs.GetInt(PrefKeys::Coins, 0), INT_MAX);
 }
 
 TEST_F(LevelPlayScene, FreeModeIsNeverCompletedByTheCombinedTest) {

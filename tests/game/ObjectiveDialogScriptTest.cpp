@@ -130,4 +130,16 @@ TEST_F(ObjectiveDialog, OkClicksWithEffectsOnThenShowsTheHudAndCloses) {
   }
 }
 
+TEST_F(ObjectiveDialog, OkDuringTheSlideInLeavesNothingToTypeIntoTheClosedDialog) {
+  Build(1);
+  ok->SetActive(true);  // a scene may show OK from the start
+  Seconds(1.1);         // the panel is nearly in; its slide ends at 1.25 s
+  ASSERT_TRUE(Tap("OkClicked"));
+  EXPECT_FALSE(root->activeSelf());
+  world.log.Clear();
+  Seconds(2);
+  EXPECT_EQ(text->text, Constansts::levelObj);  // never cleared for typing
+  EXPECT_TRUE(world.log.lines().empty());
+}
+
 }  // namespace

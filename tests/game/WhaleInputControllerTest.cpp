@@ -188,6 +188,24 @@ TEST_F(WhaleControl, FirstPressStartsTheCountdownOnce) {
   EXPECT_TRUE(whale.controller->isTimerStarted);
 }
 
+TEST_F(WhaleControl, SwimmingWithTheKeyboardStartsTheCountdownToo) {
+  Build();
+  Hold("s");  // backwards is not a swim
+  Frame(10);
+  EXPECT_EQ(timer->started, 0);
+  Unhold("s");
+  Frame(10);
+  Hold("w");
+  Frame(2);
+  EXPECT_EQ(timer->started, 1);
+  Unhold("w");
+  Frame(10);
+  Tap("space");
+  Hold("w");
+  Frame(10);
+  EXPECT_EQ(timer->started, 1);
+}
+
 TEST_F(WhaleControl, NoCountdownMessageWhenTimeIsInactive) {
   Build();
   timeObject->SetActive(false);  // free mode hides the countdown

@@ -18,6 +18,8 @@ class FakeContent : public GameContent {
   std::vector<SeekStatus> steps;
   std::vector<bool> starts;  // `start` of every call
   int level = 1;
+  std::vector<StoredKey> storedKeys;
+  MonkeyRules monkeyRules;
 
   std::string title() const override { return "Fake"; }
   void Register(World&) override {}
@@ -31,6 +33,8 @@ class FakeContent : public GameContent {
                return true;
              }}};
   }
+  std::vector<StoredKey> StoredKeys() const override { return storedKeys; }
+  MonkeyRules Monkey() const override { return monkeyRules; }
   SeekStatus Seek(World&, const std::string&, double, bool start, std::string& error) override {
     starts.push_back(start);
     SeekStatus s = starts.size() <= steps.size() ? steps[starts.size() - 1] : SeekStatus::Failed;

@@ -11,6 +11,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
+#include "tests/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -76,17 +77,9 @@ std::string Wav(const WavFormat& w, const std::vector<int>& samples) {
 
 struct Clips : ::testing::Test {
   Log log;
-  fs::path dir;
-  void SetUp() override {
-    log.echo = false;
-    std::string pattern = ::testing::TempDir() + "audio-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  TempFolder folder{"audio"};
+  fs::path dir = folder.path();
+  void SetUp() override { log.echo = false; }
   std::string Write(const std::string& name, const std::string& bytes) {
     std::string path = (dir / name).string();
     std::ofstream(path, std::ios::binary) << bytes;

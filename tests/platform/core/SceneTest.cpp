@@ -7,25 +7,28 @@
 
 namespace {
 
+// Asks for a scene load and notes, in a flag the test owns (the loader goes with its scene),
+// whether its own scene was still there right after asking.
 struct Loader : Component {
   std::string target;
+  bool* stillHere = nullptr;
   void Update() override {
     world().LoadScene(target);
     // The load waits for the end of the frame: this scene's objects are still here.
-    stillHere = world().Find("Menu") != nullptr;
+    *stillHere = world().Find("Menu") != nullptr;
   }
-  bool stillHere = false;
 };
 
 struct Scenes : ::testing::Test {
   World world;
   std::vector<std::string> loaded;
-  Loader* loader = nullptr;
+  bool menuStillHereAfterAsking = false;
   Scenes() {
     world.log.echo = false;
     world.RegisterScene("MainMenu", [this](World& w) {
-      loader = w.CreateObject("Menu")->AddComponent<Loader>();
+      Loader* loader = w.CreateObject("Menu")->AddComponent<Loader>();
       loader->target = "Level";
+      loader->stillHere = &menuStillHereAfterAsking;
     });
     world.RegisterScene("Level", [](World& w) { w.CreateObject("Whale")->tag = "Car"; });
     world.RegisterPrefab("Prefabs/Music", [](World& w) {
@@ -45,7 +48,7 @@ TEST_F(Scenes, LoadIsDeferredAndReplacesAllButPersistentObjects) {
   ASSERT_NE(music, nullptr);
   world.DontDestroyOnLoad(music);
   world.Frame(1.0 / 60.0);
-  EXPECT_TRUE(loader->stillHere);
+  EXPECT_TRUE(menuStillHereAfterAsking);
   EXPECT_EQ(world.sceneName(), "Level");
   EXPECT_EQ(world.Find("Menu"), nullptr);
   EXPECT_NE(world.FindWithTag("Car"), nullptr);

@@ -204,4 +204,43 @@ TEST_F(TriggerTest, AHandlerDeactivatingItsOwnSideStopsTheRestOfThatEvent) {
   EXPECT_EQ(calls, (Calls{"Coin.Enter(Whale)"}));
 }
 
+// A body whose hull should not count (the whale: a solid capsule and a trigger at its head):
+// with ignoreTriggers on the hull, a static trigger at its tail hears nothing, one at its head
+// meets only the head's trigger, and a trigger passing the head enters and leaves once.
+TEST_F(TriggerTest, AColliderThatIgnoresTriggersTakesNoPartInTheirContacts) {
+  GameObject* whale = world.CreateObject("Whale");
+  auto* body = whale->AddComponent<Rigidbody>();
+  body->useGravity = false;
+  body->isKinematic = true;
+  auto* hull = whale->AddComponent<CapsuleCollider>();
+  hull->direction = 2;
+  hull->radius = 1.4f;
+  hull->height = 7;
+  auto* mouth = whale->AddComponent<SphereCollider>();
+  mouth->isTrigger = true;
+  mouth->center = {0, 0, 3.6f};
+  mouth->radius = 1.7f;
+  whale->AddComponent<Listener>(&calls);
+
+  GameObject* tailCoin = Thing("TailCoin", {0, 0, -3}, true);
+  Steps(2);
+  EXPECT_EQ(calls, (Calls{"Whale.Enter(TailCoin)", "TailCoin.Enter(Whale)"}));  // the hull
+  calls.clear();
+  hull->ignoreTriggers = true;
+  Steps(2);
+  EXPECT_EQ(calls, (Calls{"Whale.Exit(TailCoin)", "TailCoin.Exit(Whale)"}));
+  calls.clear();
+  tailCoin->transform().localPosition = {0, 0, -2};
+  Steps(2);
+  EXPECT_TRUE(calls.empty());
+
+  GameObject* fish = Thing("Fish", {20, 0, 3.6f}, true);
+  for (float x = 6; x >= -6; x -= 0.5f) {
+    fish->transform().localPosition = {x, 0, 3.6f};
+    Steps(1);
+  }
+  EXPECT_EQ(calls, (Calls{"Whale.Enter(Fish)", "Fish.Enter(Whale)", "Whale.Exit(Fish)",
+                          "Fish.Exit(Whale)"}));
+}
+
 }  // namespace

@@ -1,94 +1,11 @@
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <climits>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/core/World.h"
-#include "platform/prefs/Prefs.h"
-
-namespace fs = std::filesystem;
+#include "PrefsFixture.h"
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Runs `sql` on the file through a connection of its own, as another program would.
-void RawExec(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* message = nullptr;
-  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-  std::string text = message ? message : "";
-  sqlite3_free(message);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << text;
-}
-
-struct PrefsTest : ::testing::Test {
-  std::unique_ptr<World> world = std::make_unique<World>();
-  fs::path dir;
-  std::string file;
-
-  void SetUp() override {
-    world->log.echo = false;
-    std::string pattern = ::testing::TempDir() + "prefs-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    file = (dir / "prefs.db").string();
-  }
-  void TearDown() override {
-    world.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
-  std::unique_ptr<Prefs> Open(const std::string& path) {
-    return std::make_unique<Prefs>(*world, path);
-  }
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> out;
-    for (const Log::Line& l : world->log.lines())
-      if (l.level == Log::Level::Error) out.push_back(l.text);
-    return out;
-  }
-  // The bad files moved aside from `path`, without their -wal/-shm companions.
-  std::vector<fs::path> MovedAside(const std::string& path) const {
-    std::vector<fs::path> out;
-    const std::string prefix = fs::path(path).filename().string() + ".corrupt-";
-    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
-      std::string name = entry.path().filename().string();
-      if (name.rfind(prefix, 0) == 0 && !name.ends_with("-wal") && !name.ends_with("-shm"))
-        out.push_back(entry.path());
-    }
-    return out;
-  }
-  // A real settings file of 500 rows ("Coins" = 42 among them), several pages long.
-  void MakeFullDatabase() {
-    RawExec(file,
-            "PRAGMA journal_mode=DELETE;"
-            "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER);"
-            "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 500)"
-            "  INSERT INTO prefs SELECT 'key number ' || x, x FROM n;"
-            "INSERT INTO prefs VALUES ('Coins', 42);");
-  }
-};
 
 TEST_F(PrefsTest, InMemoryStoreGivesDefaultsAndKeepsWhatIsWritten) {
   Prefs& prefs = world->Get<Prefs>();
@@ -131,88 +48,19 @@ TEST_F(PrefsTest, FileStoreCreatesItsFolderAndReadsEverythingBackAfterReopening)
 }
 
 TEST_F(PrefsTest, ValueSurvivesAProcessKilledRightAfterSetIntReturns) {
-  pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
+  RunThenDie([&] {
     World childWorld;
     childWorld.log.echo = false;
     Prefs prefs(childWorld, file);
     for (int i = 1; i <= 20; ++i) prefs.SetInt("Coins", i * 10);
     prefs.SetInt("Whale", 2);
-    kill(getpid(), SIGKILL);
-    _exit(0);  // not reached
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    Die();
+  });
 
   auto prefs = Open(file);
   EXPECT_EQ(prefs->GetInt("Coins"), 200);
   EXPECT_EQ(prefs->GetInt("Whale"), 2);
   EXPECT_TRUE(Errors().empty());
-}
-
-TEST_F(PrefsTest, BadFileIsMovedAsideWithOneLogLineAndAFreshStoreStartsFromDefaults) {
-  struct Case {
-    const char* name;
-    std::function<void()> make;
-  };
-  const std::vector<Case> cases = {
-      {"garbage bytes",
-       [&] {
-         std::string bytes;
-         for (int i = 0; i < 3000; ++i) bytes += static_cast<char>((i * 7919) % 251);
-         WriteFile(file, bytes);
-       }},
-      {"truncated database",
-       [&] {
-         MakeFullDatabase();
-         fs::resize_file(file, 6000);
-       }},
-      {"page scribbled over (fails the integrity check)",
-       [&] {
-         MakeFullDatabase();
-         std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
-         f.seekp(4096 * 4);
-         for (int i = 0; i < 50; ++i) f << "garbage!";
-       }},
-      {"folder in place of the file",
-       [&] {
-         fs::create_directory(file);
-         WriteFile(fs::path(file) / "keep.txt", "keep me");
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    fs::remove_all(dir);
-    fs::create_directory(dir);
-    world->log.Clear();
-    c.make();
-    const bool folder = fs::is_directory(file);
-    const std::string original = folder ? "" : ReadFile(file);
-
-    {
-      auto prefs = Open(file);
-      EXPECT_TRUE(prefs->persistent());
-      EXPECT_EQ(prefs->GetInt("Coins", -1), -1);
-      prefs->SetInt("Coins", 5);
-    }
-    auto errors = Errors();
-    auto aside = MovedAside(file);
-    ASSERT_EQ(errors.size(), 1u);
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find(file), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find(aside[0].string()), std::string::npos) << errors[0];
-    if (folder)
-      EXPECT_EQ(ReadFile(aside[0] / "keep.txt"), "keep me");
-    else
-      EXPECT_EQ(ReadFile(aside[0]), original);
-
-    auto reopened = Open(file);
-    EXPECT_EQ(reopened->GetInt("Coins"), 5);
-    EXPECT_EQ(Errors().size(), 1u);
-  }
 }
 
 TEST_F(PrefsTest, TwoBadFilesInARowAreBothKept) {
@@ -265,6 +113,17 @@ TEST_F(PrefsTest, RowsThatAreNotIntsAreSkippedAndHugeIntsClampedWithOneLine) {
   EXPECT_EQ(prefs->GetInt("Text"), 3);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_EQ(Errors()[0].find("\"Text\""), std::string::npos) << Errors()[0];
+}
+
+// A hand-edited file may hold keys made to move a terminal's cursor or fake a line of the log.
+TEST_F(PrefsTest, AKeyReadFromTheFileReachesTheLogEscaped) {
+  RawExec(file,
+          "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER);"
+          "INSERT INTO prefs VALUES (char(27) || '[2J' || char(10) || 'error: fake', 'text');");
+  Open(file).reset();
+  auto errors = Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"\\x1b[2J\\nerror: fake\""), std::string::npos) << errors[0];
 }
 
 TEST_F(PrefsTest, KeysAreStoredLiterallyWhateverTheyContain) {

@@ -6,6 +6,7 @@
 
 #include "RenderTestWindow.h"
 #include "platform/app/EventPump.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 
@@ -155,13 +156,23 @@ TEST_F(EventPumpTest, GoingToTheBackgroundPausesOnceReleasesInputAndStopsDrawing
   EXPECT_EQ(listener->heard, std::vector<bool>{true});
   EXPECT_TRUE(pump->hidden());
   EXPECT_FALSE(input->GetKey("space"));
+  EXPECT_TRUE(world.Get<AudioSystem>().paused());
   WindowEvent(SDL_WINDOWEVENT_RESTORED);
   Step();
   EXPECT_FALSE(pump->hidden());
   EXPECT_EQ(listener->heard, std::vector<bool>{true});  // still out of focus
+  EXPECT_TRUE(world.Get<AudioSystem>().paused());
   WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   Step();
   EXPECT_EQ(listener->heard, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(world.Get<AudioSystem>().paused());
+  // A pause the game set itself (effects off) is still on after a trip to the background.
+  world.Get<AudioSystem>().SetPaused(true);
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  Step();
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Step();
+  EXPECT_TRUE(world.Get<AudioSystem>().paused());
 
   SDL_Event e{};
   e.type = SDL_APP_WILLENTERBACKGROUND;
@@ -186,3 +197,23 @@ TEST_F(EventPumpTest, ClosingTheWindowEndsThePumpAndF11SwitchesFullscreen) {
 }
 
 }  // namespace
+
+TEST_F(EventPumpTest, WhileTheGameTurnsAmongLandscapesTheWindowStaysWiderThanTall) {
+  SDL_Window* sdl = SDL_GetWindowFromID(window->id());
+  int w0 = 0, h0 = 0;
+  SDL_GetWindowSize(sdl, &w0, &h0);
+  auto sizeAfter = [&](int w, int h) {
+    SDL_SetWindowSize(sdl, w, h);
+    Step();
+    Step();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(sdl, &width, &height);
+    return std::pair{width, height};
+  };
+  EXPECT_EQ(sizeAfter(600, 900), (std::pair{600, 900}));  // the game asked for nothing
+  world.application.autoRotate = true;
+  EXPECT_EQ(sizeAfter(640, 960), (std::pair{960, 640}));
+  EXPECT_EQ(world.screen.size.x, window->width());
+  SDL_SetWindowSize(sdl, w0, h0);
+  Step();
+}

@@ -26,6 +26,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ class RenderTest : public ::testing::Test {
   RenderWindow* window = TestWindow();
   World world;
   Renderer* renderer = nullptr;
-  std::string dir;
+  TempFolder folder{"render"};
+  std::string dir = folder.string();
   TestOverlay overlay;
 
   void SetUp() override { Open(""); }
@@ -57,10 +59,6 @@ class RenderTest : public ::testing::Test {
     ASSERT_NE(window, nullptr);
     world.log.echo = false;
     window->SetHidden(false);
-    dir = ::testing::TempDir() + "whale_render_" +
-          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     world.application.dataPath = dir;
     world.screen.size = {320, 240};
     world.Get<OverlayList>().Add(&overlay);

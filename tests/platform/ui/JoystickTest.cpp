@@ -123,4 +123,52 @@ TEST_F(JoystickFixture, JoystickAndMoveButtonAreHeldTogetherByTwoFingers) {
   EXPECT_FLOAT_EQ(Axes().y, 1);
 }
 
+// Keys and the gamepad act on the on-screen controls only where a finger could: a dialog over
+// the joystick and the move button leaves the arrow keys, the pad's stick, Space and A without
+// effect until it is gone.
+TEST_F(JoystickFixture, KeysAndPadReachTheControlsOnlyWhereATapWould) {
+  MoveButton(nullptr, {600, -200});
+  auto pushEverything = [&] {
+    input.QueueKeyDown("up");
+    input.QueueGamepadStick({-1, 0});
+    input.QueueKeyDown("space");
+    Frame();
+  };
+  auto letGo = [&] {
+    input.QueueKeyUp("up");
+    input.QueueGamepadStick({0, 0});
+    input.QueueKeyUp("space");
+    Frame();
+  };
+
+  pushEverything();
+  EXPECT_EQ(Axes(), (Vector2{-1, 1}));
+  EXPECT_TRUE(input.joystickHeld());
+  letGo();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"MovePressed", "MoveReleased"}));
+
+  GameObject* dialog = Panel("Dialog", nullptr, {}, {4000, 4000});
+  Frame();
+  pushEverything();
+  EXPECT_EQ(Axes(), (Vector2{0, 0}));
+  EXPECT_FALSE(input.joystickHeld());
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{});
+
+  // The dialog closes while the keys are still down: the stick follows them at once, and a new
+  // press of Space reaches the move button.
+  dialog->SetActive(false);
+  Frame();
+  EXPECT_EQ(Axes(), (Vector2{-1, 1}));
+  letGo();
+  pushEverything();
+  letGo();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"MovePressed", "MoveReleased"}));
+
+  // No joystick on screen at all: the keys have nothing to move.
+  joystick->gameObject().SetActive(false);
+  pushEverything();
+  EXPECT_EQ(Axes(), (Vector2{0, 0}));
+  letGo();
+}
+
 }  // namespace

@@ -1,0 +1,117 @@
+#include "Scripts/LevelCompleteScript.h"
+
+#include <string>
+
+#include "AdsScripts/AdsManager.h"
+#include "Scripts/Constansts.h"
+#include "Scripts/LevelsData.h"
+#include "Scripts/PrefKeys.h"
+#include "Scripts/SceneLoading.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/tween/Tweener.h"
+#include "platform/ui/Text.h"
+
+namespace {
+void SetActiveIfSet(GameObject* object, bool value) {
+  if (object) object->SetActive(value);
+}
+}  // namespace
+
+void LevelCompleteScript::Start() {
+  Prefs& prefs = world().Get<Prefs>();
+  const int level = Constansts::levelNum;
+  Constansts::isLevelComplete = true;
+  dialogSound = GetComponent<AudioSource>();
+  if (prefs.GetInt(PrefKeys::Mfx, 0) == 1 && dialogSound) dialogSound->volume = 0;
+  buttonSound = DialogTransition::FindButtonSound(world());
+  if (dialog) menu = dialog->transform().Find("Menu");
+  if (levelText) levelText->text = "Level " + std::to_string(level);
+
+  const int balance = prefs.GetInt(PrefKeys::Coins, 0) + LevelsData().GetLevelCoins(level - 1);
+  prefs.SetInt(PrefKeys::Coins, balance);
+  if (coinsText) coinsText->text = std::to_string(balance);
+
+  StartCoroutine(ShowDialog(kShowDelay));
+  if (GameObject* ads = world().Find("AdsManager")) adsManager = ads->GetComponent<AdsManager>();
+  if (prefs.GetInt(PrefKeys::DidRate, 0) == 0 && level % 2 == 0) StartCoroutine(ShowRateDialog());
+  prefs.SetInt(PrefKeys::FirstTimeGamePlayAd, 1);
+  if (prefs.GetInt(PrefKeys::UnlockedLevels, PrefKeys::UnlockedLevelsDefault) < level + 1)
+    prefs.SetInt(PrefKeys::UnlockedLevels, level + 1);
+  LogEvent("Level " + std::to_string(level) + " Completed");
+}
+
+Coroutine LevelCompleteScript::ShowDialog(float delay) {
+  co_await WaitForSeconds(delay);
+  SetActiveIfSet(levelCompletePopup, false);
+  SetActiveIfSet(bg, true);
+  SetActiveIfSet(gameUI, false);
+  kTransition.SlideIn(dialog);
+  StartCoroutine(PlayDialogSound());
+  co_await WaitForSeconds(kInterstitialDelay);
+  if (adsManager) adsManager->ShowAdmobInterstitial();
+}
+
+Coroutine LevelCompleteScript::ShowRateDialog() {
+  co_await WaitForSeconds(kRateDelay);
+  SetActiveIfSet(rateDialog, true);
+  gameObject().SetActive(false);
+}
+
+Coroutine LevelCompleteScript::PlayDialogSound() {
+  return kTransition.InSound(dialogSound, dialogIn);
+}
+
+void LevelCompleteScript::LogEvent(const std::string& text) {
+  if (adsManager) adsManager->LogEvent(text);
+}
+
+void LevelCompleteScript::LeaveLevel() {
+  DialogTransition::Click(world(), buttonSound);
+  Constansts::isLevelComplete = false;
+  Constansts::isLevelFail = false;
+}
+
+void LevelCompleteScript::NextLevelClicked() {
+  LeaveLevel();
+  ++Constansts::levelNum;
+  LogEvent("Playing Level " + std::to_string(Constansts::levelNum));
+  SceneLoading::LoadThroughLoadingScene(world(), "SelectionScene");
+}
+
+void LevelCompleteScript::RestartClicked() {
+  LeaveLevel();
+  LogEvent("Level " + std::to_string(Constansts::levelNum) + " Restart");
+  SceneLoading::LoadThroughLoadingScene(world(), world().sceneName());
+}
+
+void LevelCompleteScript::MainMenuClicked() {
+  LeaveLevel();
+  SceneLoading::LoadThroughLoadingScene(world(), "MainMenu");
+}
+
+void LevelCompleteScript::LevelsClicked() {
+  LeaveLevel();
+  world().LoadScene("LevelSelection");
+}
+
+void LevelCompleteScript::DisMissAnimation() {
+  if (!menu) return;
+  Tweener& tweener = world().Get<Tweener>();
+  for (int i = 0; i < menu->childCount(); ++i) {
+    Transform* child = menu->GetChild(i);
+    tweener.Cancel(&child->gameObject());
+    child->localPosition.x = kDismissedX;
+  }
+}
+
+const MethodTable& LevelCompleteScript::Methods() const {
+  static const MethodTable table{
+      Method("NextLevelClicked", &LevelCompleteScript::NextLevelClicked),
+      Method("RestartClicked", &LevelCompleteScript::RestartClicked),
+      Method("MainMenuClicked", &LevelCompleteScript::MainMenuClicked),
+      Method("LevelsClicked", &LevelCompleteScript::LevelsClicked),
+      Method("DisMissAnimation", &LevelCompleteScript::DisMissAnimation)};
+  return table;
+}

@@ -1,0 +1,16 @@
+#include "Scripts/MainLoadingScene.h"
+
+#include "platform/core/World.h"
+
+void MainLoadingScene::Start() {
+  World& w = world();
+  w.time.targetFrameRate = 60;
+  w.application.neverSleep = true;
+  w.application.autoRotate = true;
+  StartCoroutine(LoadScene());
+}
+
+Coroutine MainLoadingScene::LoadScene() {
+  co_await WaitForSeconds(kWait);
+  world().LoadScene("MainMenu");
+}

@@ -1,0 +1,49 @@
+#include "Scripts/ModeSelectionScript.h"
+
+#include "AdsScripts/AdsManager.h"
+#include "Scripts/Constansts.h"
+#include "Scripts/GameLinks.h"
+#include "Scripts/SceneLoading.h"
+#include "Scripts/Sfx.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+
+void ModeSelectionScript::Start() {
+  if (GameObject* ads = world().Find("AdsManager")) adsManager = ads->GetComponent<AdsManager>();
+  if (adsManager) adsManager->HideBanner(1);
+}
+
+void ModeSelectionScript::Update() {
+  if (world().Get<Input>().GetKeyDown("escape")) BackClicked();
+}
+
+void ModeSelectionScript::Choose(int levelNum) {
+  if (sfx) sfx->PlayButtonSound();
+  Constansts::levelNum = levelNum;
+  SceneLoading::LoadThroughLoadingScene(world(), "SelectionScene");
+}
+
+void ModeSelectionScript::ChallengesClicked() {
+  Choose(1);
+}
+
+void ModeSelectionScript::FreeModeClicked() {
+  Choose(11);
+}
+
+void ModeSelectionScript::BackClicked() {
+  SceneLoading::LoadThroughLoadingScene(world(), "MainMenu");
+}
+
+void ModeSelectionScript::BannerAdClicked() {
+  world().application.OpenURL(GameLinks::StoreLink(bannerPackage));
+}
+
+const MethodTable& ModeSelectionScript::Methods() const {
+  static const MethodTable table{
+      Method("ChallengesClicked", &ModeSelectionScript::ChallengesClicked),
+      Method("FreeModeClicked", &ModeSelectionScript::FreeModeClicked),
+      Method("BackClicked", &ModeSelectionScript::BackClicked),
+      Method("BannerAdClicked", &ModeSelectionScript::BannerAdClicked)};
+  return table;
+}

@@ -1,0 +1,119 @@
+// The Java bridge stand-in: how the game would reach Android classes and objects (class handles
+// by name, static fields, method calls, constructing objects, game routines wrapped as Java
+// runnables) on a build without Android.
+//
+// - On this desktop build isAndroid() is false. Class handles can still be made and called, so
+//   that code which does not check the platform runs: every call is recorded, does nothing,
+//   answers null (or 0), and one error line says that the Java class is missing.
+// - For tests, SimulateAndroid(true) makes the bridge answer like a device that has every class:
+//   each call is recorded and answers a fresh object described by the call that made it, static
+//   ints read 0 (as Toast.LENGTH_SHORT does), and runnables passed to a call run during the next
+//   frame, standing in for the Android UI thread.
+// Main thread only (the simulated UI thread is the main thread too).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Subsystem.h"
+
+class JavaBridge;
+class World;
+
+// A parameterless routine of the game handed to Java as a runnable.
+struct JavaRunnable {
+  std::function<void()> run;
+};
+
+struct JavaValue;
+using JavaArgs = std::vector<JavaValue>;
+
+// A handle of a Java object; null when a call answered nothing. Cheap to copy.
+class JavaObject {
+ public:
+  JavaObject() = default;
+  // Constructs a Java object of `className` with `args`.
+  JavaObject(JavaBridge& bridge, const std::string& className, const JavaArgs& args);
+
+  bool null() const { return bridge_ == nullptr; }
+  // What the handle stands for, for records and logs ("android.content.Context").
+  const std::string& description() const { return description_; }
+
+  // Calls on a null handle are ignored.
+  void Call(const std::string& method, const JavaArgs& args) const;
+  void Call(const std::string& method) const;
+  JavaObject CallObject(const std::string& method, const JavaArgs& args) const;
+  JavaObject CallObject(const std::string& method) const;
+  JavaObject CallStaticObject(const std::string& method, const JavaArgs& args) const;
+  JavaObject GetStaticObject(const std::string& field) const;
+  int GetStaticInt(const std::string& field) const;
+
+ protected:
+  JavaObject(JavaBridge* bridge, std::string description, std::string className)
+      : bridge_(bridge), description_(std::move(description)), className_(std::move(className)) {}
+
+ private:
+  friend class JavaBridge;
+  JavaBridge* bridge_ = nullptr;
+  std::string description_;
+  std::string className_;  // the class whose lookup failed off Android; "" for results
+};
+
+// A handle of a Java class by name, for its static members (and, as the design does with its
+// plug-in, for calls made on the class handle itself).
+class JavaClass : public JavaObject {
+ public:
+  JavaClass() = default;
+  JavaClass(JavaBridge& bridge, const std::string& className);
+};
+
+// An argument of a Java call.
+struct JavaValue {
+  std::variant<int, bool, std::string, JavaObject, JavaRunnable> value;
+  JavaValue(int v) : value(v) {}                       // NOLINT: implicit on purpose
+  JavaValue(bool v) : value(v) {}                      // NOLINT
+  JavaValue(std::string v) : value(std::move(v)) {}    // NOLINT
+  JavaValue(const char* v) : value(std::string(v)) {}  // NOLINT
+  JavaValue(JavaObject v) : value(std::move(v)) {}     // NOLINT
+  JavaValue(JavaRunnable v) : value(std::move(v)) {}   // NOLINT
+};
+
+class JavaBridge : public Subsystem {
+ public:
+  // The class through which the engine's Android player exposes the current activity.
+  static constexpr const char* kPlayerClass = "com.whale.engine.GamePlayer";
+
+  explicit JavaBridge(World& world);
+
+  bool isAndroid() const { return simulated_; }
+  void SimulateAndroid(bool on) { simulated_ = on; }
+
+  // One operation asked of the bridge, written as Java would read it:
+  //   new android.widget.Toast(...)   Toast.makeText(context, "hi", 0)   activity.show()
+  struct Call {
+    std::string target;  // a class name, or an object's description
+    std::string member;  // "new" for a constructor
+    std::vector<std::string> args;
+    bool field = false;  // a static field read: "Toast.LENGTH_SHORT"
+    std::string ToString() const;
+  };
+  const std::vector<Call>& calls() const { return calls_; }
+
+  // Runs the runnables posted during the last frame (the simulated UI thread).
+  void PreUpdate() override;
+
+ private:
+  friend class JavaObject;
+  friend class JavaClass;
+  // Records the call on `on` (or the read of a static field) and answers it with an object
+  // described as `result`.
+  JavaObject Handle(const JavaObject& on, const std::string& member, const JavaArgs& args,
+                    const std::string& result, bool field = false);
+
+  World& world_;
+  bool simulated_ = false;
+  std::vector<Call> calls_;
+  std::vector<std::function<void()>> posted_;
+};
