@@ -91,7 +91,7 @@ LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController*
 
   GameObject* buttonSound = w.CreateObject("ButtonSound", canvas);
   hud.buttonSound = buttonSound->AddComponent<AudioSource>();
-  hud.buttonSound->clip = SynthClip(w, "Click", SoundSynth::Click());
+  hud.buttonSound->clip = SynthClip(w, "Click", SoundSynth::Click);
   hud.buttonSound->playOnAwake = false;
   return hud;
 }

@@ -264,7 +264,7 @@ Ocean BuildOcean(World& w, const LevelAssets& a, const Look& look) {
 
   GameObject* ambience = w.CreateObject("Underwater_Audio");
   auto* source = ambience->AddComponent<AudioSource>();
-  source->clip = SynthClip(w, "Underwater_Audio", SoundSynth::OceanAmbience());
+  source->clip = SynthClip(w, "Underwater_Audio", [] { return SoundSynth::OceanAmbience(); });
   source->loop = true;
   source->volume = 0.6f;
   return ocean;
@@ -326,9 +326,9 @@ Player BuildWhale(World& w, const LevelAssets& a) {
 
   p.mouth = p.whale->AddComponent<CollisionDetectionScript>();
   p.mouth->bloodParticles = "Prefabs/Blood";
-  p.mouth->fishEatAudio = SynthClip(w, "Eat", SoundSynth::Eat());
-  p.mouth->coinAudio = SynthClip(w, "Coin", SoundSynth::Coin());
-  p.mouth->barrelAudio = SynthClip(w, "Barrel", SoundSynth::Barrel());
+  p.mouth->fishEatAudio = SynthClip(w, "Eat", SoundSynth::Eat);
+  p.mouth->coinAudio = SynthClip(w, "Coin", SoundSynth::Coin);
+  p.mouth->barrelAudio = SynthClip(w, "Barrel", SoundSynth::Barrel);
   p.mouth->_audioSource = p.whale->AddComponent<AudioSource>();
   p.mouth->_audioSource->playOnAwake = false;
   p.whale->AddComponent<LevelBounds>();
@@ -398,7 +398,7 @@ Cameras BuildCameras(World& w, GameObject* whale) {
   orbit->distance = 14;
   orbit->xspeed = 8;
   auto* call = showcase->AddComponent<AudioSource>();
-  call->clip = SynthClip(w, "WhaleSong", SoundSynth::WhaleSong());
+  call->clip = SynthClip(w, "WhaleSong", SoundSynth::WhaleSong);
   call->playOnAwake = false;
   showcase->SetActive(false);
   return {main, map, showcase};

@@ -72,7 +72,7 @@ MenuScreen BuildMenuScreen(World& w, const MenuAssets& menu, Backdrop backdrop) 
 
   GameObject* click = w.CreateObject("ButtonSound");
   s.buttonSound = click->AddComponent<AudioSource>();
-  s.buttonSound->clip = SynthClip(w, "Click", SoundSynth::Click());
+  s.buttonSound->clip = SynthClip(w, "Click", SoundSynth::Click);
   s.buttonSound->playOnAwake = false;
   return s;
 }

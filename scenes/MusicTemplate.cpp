@@ -12,7 +12,7 @@ GameObject* BuildMusicTemplate(World& w) {
   GameObject* music = w.CreateObject("Music(Clone)");
   music->tag = MusicObject::kTag;
   auto* source = music->AddComponent<AudioSource>();
-  source->clip = SceneKit::SynthClip(w, "Music", SoundSynth::Music());
+  source->clip = SceneKit::SynthClip(w, "Music", SoundSynth::Music);
   source->loop = true;
   source->volume = 0.6f;
   source->playOnAwake = true;

@@ -4,6 +4,7 @@
 // (SceneKitUi.h) are part of the same kit.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,10 @@ GameObject* MeshObject(World& world, const std::string& name, Transform* parent,
 Material* SharedMaterial(World& world, const std::string& name, const std::string& shader,
                          Color color);
 
-// A clip made from synthesised samples, kept in the run's resources under `name` (made once).
-AudioClip* SynthClip(World& world, const std::string& name, const std::vector<float>& samples);
+// A clip of synthesised samples, kept in the run's resources under `name`: `synthesise` runs only
+// the first time, so a scene that loads again does not make its sounds again.
+AudioClip* SynthClip(World& world, const std::string& name,
+                     const std::function<std::vector<float>()>& synthesise);
 
 // An interface element: anchored at `anchor` (both anchor points), pivot `pivot`, placed at
 // `position` from the anchor, `size` canvas units.

@@ -90,8 +90,8 @@ std::vector<KitButton> AddButtonLine(World& w, Transform* parent, Vector2 centre
 }
 
 DialogSounds LoadDialogSounds(World& w) {
-  return {SynthClip(w, "DialogIn", SoundSynth::Whoosh(true)),
-          SynthClip(w, "DialogOut", SoundSynth::Whoosh(false))};
+  return {SynthClip(w, "DialogIn", [] { return SoundSynth::Whoosh(true); }),
+          SynthClip(w, "DialogOut", [] { return SoundSynth::Whoosh(false); })};
 }
 
 AudioSource* AddDialogSource(GameObject* root, AudioClip* own) {

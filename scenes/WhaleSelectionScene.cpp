@@ -169,7 +169,7 @@ void BuildSelectionScene(World& w) {
   script->coins = coins.label;
   script->watchVideoDialog = video.frame.root;
   script->unlockDialog = unlock.frame.root;
-  script->unlockSound = SynthClip(w, "Fanfare", SoundSynth::Fanfare());
-  script->rewardSound = SynthClip(w, "Coin", SoundSynth::Coin());
+  script->unlockSound = SynthClip(w, "Fanfare", SoundSynth::Fanfare);
+  script->rewardSound = SynthClip(w, "Coin", SoundSynth::Coin);
   script->sfx = sfx;
 }

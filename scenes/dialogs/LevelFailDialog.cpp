@@ -12,7 +12,7 @@ LevelFailDialog BuildLevelFailDialog(World& w, const InterfaceAssets& a, Transfo
   LevelFailDialog d;
   // The panel waits below the screen; it slides up to the centre.
   AddScriptedDialog(d, w, a, "LevelFailDialog", canvas, "LEVEL FAILED", {700, 500}, -720,
-                    SynthClip(w, "FailJingle", SoundSynth::FailJingle()));
+                    SynthClip(w, "FailJingle", SoundSynth::FailJingle));
   Transform* panel = &d.panel->transform();
 
   d.script->levelText =

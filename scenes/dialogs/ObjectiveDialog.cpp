@@ -47,7 +47,7 @@ ObjectiveDialog BuildObjectiveDialog(World& w, const InterfaceAssets& a, Transfo
   d.text->wrap = true;
   d.typing = label->AddComponent<AutoType>();
   auto* tick = label->AddComponent<AudioSource>();
-  tick->clip = SynthClip(w, "TypeTick", SoundSynth::TypeTick());
+  tick->clip = SynthClip(w, "TypeTick", SoundSynth::TypeTick);
   tick->playOnAwake = false;
   d.typing->letterPause = 0.04f;
 
