@@ -11,11 +11,13 @@
 namespace {
 
 // Records the frame in which its object was switched off (not merely removed with its scene).
+// Records the frame its object was switched off in, into the test's own variable: the recorder
+// goes with the scene.
 class HideRecorder : public Component {
  public:
-  int frame = -1;
+  int* frame = nullptr;
   void OnDisable() override {
-    if (frame < 0 && !gameObject().activeSelf()) frame = world().time.frameCount;
+    if (*frame < 0 && !gameObject().activeSelf()) *frame = world().time.frameCount;
   }
 };
 
@@ -78,14 +80,15 @@ TEST_F(LoadingScreen, StoredTurnOutsideTheListsStartsAgainAtTheFirstBanner) {
 
 TEST_F(LoadingScreen, TargetLoadsAfterTwoSecondsWithTheBannerHiddenInThatFrame) {
   Visit("LevelSelection");
-  auto* hidden = banner->gameObject().AddComponent<HideRecorder>();
+  int hiddenAt = -1;
+  banner->gameObject().AddComponent<HideRecorder>()->frame = &hiddenAt;
   int loadFrame = -1;
   world.sceneLoaded.AddListener([&](const std::string&) { loadFrame = world.time.frameCount; });
   Seconds(1.95);
   EXPECT_EQ(world.sceneName(), "LoadingScene");
-  EXPECT_EQ(hidden->frame, -1);
+  EXPECT_EQ(hiddenAt, -1);
   EXPECT_TRUE(LoadsWithin("LevelSelection", 0.1));
-  EXPECT_EQ(hidden->frame, loadFrame);  // switched off, not only removed with the scene
+  EXPECT_EQ(hiddenAt, loadFrame);  // switched off, not only removed with the scene
   EXPECT_EQ(Constansts::SceneToLoad, "LevelSelection");  // never cleared
 }
 

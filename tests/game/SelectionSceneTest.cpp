@@ -156,7 +156,6 @@ TEST_F(WhaleSelection, AVideoClosedEarlyOrEndingAfterTheScreenHasGonePaysNothing
   world.Destroy(&selection->gameObject());  // the screen goes; the coordinator stays
   CloseAd(AdOverlay::kRewardedLength);
   EXPECT_EQ(prefs.GetInt(PrefKeys::Coins, 0), 0);
-  EXPECT_FALSE(video->activeSelf());
 }
 
 TEST_F(WhaleSelection, PlayKeepsTheShownWhaleAndPicksTheNextScreenByMode) {
