@@ -44,12 +44,16 @@ struct PictureRow {
   Sprite* Assets::*sprite;
 };
 
-// Paints every row with `paint(picture, name)` on a worker thread.
+// Paints every row with `paint(picture, name)`, each on a worker thread of its own (the painters
+// share nothing), and gives them in the order of the rows.
 template <class Assets, class Kind, std::size_t N, class Painter>
 std::future<Textures> PaintPictures(const PictureRow<Assets, Kind> (&rows)[N], Painter paint) {
   return Paint([&rows, paint] {
+    std::vector<std::future<TexturePtr>> each;
+    for (const PictureRow<Assets, Kind>& row : rows)
+      each.push_back(Paint([&row, paint] { return paint(row.picture, row.name); }));
     Textures t;
-    for (const PictureRow<Assets, Kind>& row : rows) t.push_back(paint(row.picture, row.name));
+    for (std::future<TexturePtr>& f : each) t.push_back(f.get());
     return t;
   });
 }

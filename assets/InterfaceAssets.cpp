@@ -1,5 +1,6 @@
 #include "assets/InterfaceAssets.h"
 
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,14 +39,20 @@ constexpr Row kPictures[] = {
     {HudPicture::RedButton, "RedButton", &InterfaceAssets::redButton},
 };
 
+// The pictures being painted, between PaintInterfaceAssetsAhead and LoadInterfaceAssets.
+struct InterfacePainting {
+  std::future<Textures> captions, pictures;
+};
+
 }  // namespace
 
-const InterfaceAssets& LoadInterfaceAssets(World& world) {
+void PaintInterfaceAssetsAhead(World& world) {
   Resources& res = world.resources;
-  if (const InterfaceAssets* made = res.Get<InterfaceAssets>("Content/InterfaceAssets"))
-    return *made;
-
-  auto captions = Paint([] {
+  if (res.Get<InterfaceAssets>("Content/InterfaceAssets") ||
+      res.Get<InterfacePainting>("Content/InterfacePainting"))
+    return;
+  auto painting = std::make_unique<InterfacePainting>();
+  painting->captions = Paint([] {
     std::vector<std::string> texts;
     for (int i = 1; i <= 10; ++i) texts.push_back("LEVEL " + std::to_string(i));
     Textures t = MakeCaptions(texts, CaptionStyle::Level, 128, "Caption ");
@@ -53,14 +60,23 @@ const InterfaceAssets& LoadInterfaceAssets(World& world) {
       t.push_back(std::move(p));
     return t;
   });
-  auto pictures = PaintPictures(kPictures);
+  painting->pictures = PaintPictures(kPictures);
+  res.Add("Content/InterfacePainting", std::move(painting));
+}
+
+const InterfaceAssets& LoadInterfaceAssets(World& world) {
+  Resources& res = world.resources;
+  if (const InterfaceAssets* made = res.Get<InterfaceAssets>("Content/InterfaceAssets"))
+    return *made;
+  PaintInterfaceAssetsAhead(world);
+  InterfacePainting& painting = *res.Get<InterfacePainting>("Content/InterfacePainting");
 
   auto assets = std::make_unique<InterfaceAssets>();
   InterfaceAssets& a = *assets;
-  Textures words = captions.get();
+  Textures words = painting.captions.get();
   for (int i = 0; i < 10; ++i) a.levelCaptions[i] = KeepSprite(res, std::move(words[i]));
   a.timeUp = KeepSprite(res, std::move(words[10]));
-  KeepPictures(res, a, kPictures, pictures.get());
+  KeepPictures(res, a, kPictures, painting.pictures.get());
   a.white = KeepSprite(res, Texture2D::Solid(Color::white(), 8, 8, "White"));
   return *res.Add<InterfaceAssets>("Content/InterfaceAssets", std::move(assets));
 }

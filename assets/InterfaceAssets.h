@@ -43,3 +43,6 @@ struct InterfaceAssets {
 // Makes every picture once per run and keeps it in world.resources; later calls return the same
 // object (and pointers), valid as long as the world.
 const InterfaceAssets& LoadInterfaceAssets(World& world);
+// Starts painting the pictures on worker threads unless they are made or being made, so that a
+// scene can make its models meanwhile; LoadInterfaceAssets then takes them.
+void PaintInterfaceAssetsAhead(World& world);

@@ -22,6 +22,7 @@ class PrepareContent : public Component {
  public:
   void Update() override {
     if (++frames_ < 2) return;
+    PaintInterfaceAssetsAhead(world());
     LoadLevelAssets(world());
     LoadInterfaceAssets(world());
     LoadMenuAssets(world());

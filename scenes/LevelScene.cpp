@@ -515,6 +515,7 @@ void BuildLevelContent(World& w, const LevelWiring& wire, const LevelContent& c,
 }  // namespace
 
 void BuildLevelScene(World& w) {
+  PaintInterfaceAssetsAhead(w);  // the HUD's pictures are painted while the models are made
   const LevelAssets& a = LoadLevelAssets(w);
   const InterfaceAssets& ui = LoadInterfaceAssets(w);
   // The look is made once per run (the sand's mean colour takes a moment) and kept.

@@ -236,7 +236,10 @@ TEST_F(ContentTest, MadeOncePerWorldAndTheSameInEveryRun) {
   EXPECT_EQ(&LoadInterfaceAssets(*world_), ui_);
   EXPECT_EQ(LoadInterfaceAssets(*world_).levelCaptions[4], ui_->levelCaptions[4]);
 
+  // The other world paints its interface while it makes its models, as the scenes do; every
+  // picture still lands where it belongs.
   World other(99);
+  PaintInterfaceAssetsAhead(other);
   const LevelAssets& fresh = LoadLevelAssets(other);
   const InterfaceAssets& freshUi = LoadInterfaceAssets(other);
   EXPECT_NE(fresh.whale, level_->whale);
@@ -244,8 +247,13 @@ TEST_F(ContentTest, MadeOncePerWorldAndTheSameInEveryRun) {
   EXPECT_EQ(fresh.rocks[2]->vertices, level_->rocks[2]->vertices);
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(fresh.whaleSkins[i]->pixels(), level_->whaleSkins[i]->pixels()) << i;
-  EXPECT_EQ(freshUi.levelCaptions[9]->texture->pixels(), ui_->levelCaptions[9]->texture->pixels());
-  EXPECT_EQ(freshUi.panel->texture->pixels(), ui_->panel->texture->pixels());
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(freshUi.levelCaptions[i]->texture->pixels(), ui_->levelCaptions[i]->texture->pixels())
+        << i;
+  EXPECT_EQ(freshUi.timeUp->texture->pixels(), ui_->timeUp->texture->pixels());
+  for (auto picture :
+       {&InterfaceAssets::fishIcon, &InterfaceAssets::panel, &InterfaceAssets::redButton})
+    EXPECT_EQ((freshUi.*picture)->texture->pixels(), (ui_->*picture)->texture->pixels());
   // Generating content must not draw from the game's random numbers.
   World untouched(99);
   EXPECT_EQ(other.random.Range(0, 1000000), untouched.random.Range(0, 1000000));
