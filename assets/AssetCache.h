@@ -44,17 +44,33 @@ struct PictureRow {
   Sprite* Assets::*sprite;
 };
 
-// Paints every row with `paint(picture, name)`, each on a worker thread of its own (the painters
-// share nothing), and gives them in the order of the rows.
+// Makes make(0) … make(count − 1) on `lanes` worker threads (lane k takes k, k + lanes, …) and
+// gives them in order. A few lanes rather than a thread a picture: each painting thread holds its
+// canvases, and a heap of its own, while it works.
+template <class Make>
+Textures PaintInLanes(std::size_t count, std::size_t lanes, Make make) {
+  std::vector<std::future<Textures>> running;
+  for (std::size_t lane = 0; lane < lanes && lane < count; ++lane)
+    running.push_back(Paint([lane, lanes, count, make] {
+      Textures t;
+      for (std::size_t i = lane; i < count; i += lanes) t.push_back(make(i));
+      return t;
+    }));
+  Textures out(count);
+  for (std::size_t lane = 0; lane < running.size(); ++lane) {
+    Textures part = running[lane].get();
+    for (std::size_t j = 0; j < part.size(); ++j) out[lane + j * lanes] = std::move(part[j]);
+  }
+  return out;
+}
+
+// Paints every row with `paint(picture, name)` on worker threads (the painters share nothing)
+// and gives them in the order of the rows.
 template <class Assets, class Kind, std::size_t N, class Painter>
 std::future<Textures> PaintPictures(const PictureRow<Assets, Kind> (&rows)[N], Painter paint) {
   return Paint([&rows, paint] {
-    std::vector<std::future<TexturePtr>> each;
-    for (const PictureRow<Assets, Kind>& row : rows)
-      each.push_back(Paint([&row, paint] { return paint(row.picture, row.name); }));
-    Textures t;
-    for (std::future<TexturePtr>& f : each) t.push_back(f.get());
-    return t;
+    return PaintInLanes(
+        N, 3, [&rows, paint](std::size_t i) { return paint(rows[i].picture, rows[i].name); });
   });
 }
 template <class Assets, std::size_t N>

@@ -4,9 +4,9 @@
 // Icons and buttons carry a dark outline so they read on bright water and on the seabed alike.
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <utility>
 
+#include "assets/AssetCache.h"
 #include "assets/ColorMix.h"
 #include "assets/PaintKit.h"
 #include "assets/PictureCanvas.h"
@@ -242,23 +242,18 @@ std::vector<std::unique_ptr<Texture2D>> MakeCaptions(const std::vector<std::stri
   for (const std::string& t : texts) width = std::max(width, font.TextWidth(t));
   width += static_cast<int>(std::ceil(2 * pad));
   const Color line = style == CaptionStyle::Level ? kOutline : Rgba(0.22f, 0.02f, 0.02f);
-  // Each caption is painted on a worker thread of its own: the font is only read.
-  std::vector<std::future<std::unique_ptr<Texture2D>>> painting;
-  for (const std::string& text : texts)
-    painting.push_back(std::async(std::launch::async | std::launch::deferred, [&, text] {
-      PictureCanvas c(width, height, line);
-      DistanceField field = font.Render(text, width, height);
-      if (style == CaptionStyle::Level)
-        Letter(c, field, m.outline, Rgba(1.0f, 0.55f, 0.05f), Rgba(1.0f, 0.95f, 0.4f), line,
-               m.shadow);
-      else
-        Letter(c, field, m.outline, Rgba(0.85f, 0.08f, 0.05f), Rgba(1.0f, 0.7f, 0.2f), line,
-               m.shadow);
-      return c.ToTexture(namePrefix + text);
-    }));
-  std::vector<std::unique_ptr<Texture2D>> out;
-  for (auto& p : painting) out.push_back(p.get());
-  return out;
+  // The captions are painted on two worker threads: the font is only read.
+  return AssetCache::PaintInLanes(texts.size(), 2, [&](std::size_t i) {
+    PictureCanvas c(width, height, line);
+    DistanceField field = font.Render(texts[i], width, height);
+    if (style == CaptionStyle::Level)
+      Letter(c, field, m.outline, Rgba(1.0f, 0.55f, 0.05f), Rgba(1.0f, 0.95f, 0.4f), line,
+             m.shadow);
+    else
+      Letter(c, field, m.outline, Rgba(0.85f, 0.08f, 0.05f), Rgba(1.0f, 0.7f, 0.2f), line,
+             m.shadow);
+    return c.ToTexture(namePrefix + texts[i]);
+  });
 }
 
 std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string& name) {

@@ -1,5 +1,9 @@
 #include "platform/core/World.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 namespace {
@@ -545,6 +549,11 @@ void World::DoLoadScene(std::string name) {
   sceneName_ = name;
   SceneBuilder builder = scenes_[name];
   Build([&] { builder(*this); });
+  // Building a scene may make its content on worker threads; the C library keeps what they freed
+  // in per-thread heaps. Hand it back so that a level does not carry its making all game long.
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->SceneLoaded();
   sceneLoaded.Raise(name);
 }

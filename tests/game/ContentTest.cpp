@@ -4,11 +4,14 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "assets/AssetCache.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/LevelAssets.h"
 #include "assets/MenuAssets.h"
@@ -383,3 +386,18 @@ TEST_F(ContentTest, CoarseSeabedTilesCoverTheirSquareAndKeepTheirBorder) {
 }
 
 }  // namespace
+
+// Pictures painted on a few threads come back in the order they were asked for, however the
+// count falls across the threads.
+TEST(PaintInLanes, GivesEveryPictureInItsPlace) {
+  for (auto [count, lanes] : {std::pair<std::size_t, std::size_t>{7, 3}, {2, 3}, {6, 2}, {1, 1}}) {
+    AssetCache::Textures made = AssetCache::PaintInLanes(count, lanes, [](std::size_t i) {
+      return std::make_unique<Texture2D>(1, 1, std::to_string(i));
+    });
+    ASSERT_EQ(made.size(), count);
+    for (std::size_t i = 0; i < count; ++i) {
+      ASSERT_TRUE(made[i]) << count << " on " << lanes << ": " << i;
+      EXPECT_EQ(made[i]->name, std::to_string(i)) << count << " on " << lanes;
+    }
+  }
+}
