@@ -94,9 +94,9 @@ Text* AddScreenTitle(World& w, Transform* parent, const std::string& text) {
 KitButton AddPictureButton(World& w, const std::string& name, Transform* parent, const UiRect& rect,
                            const Sprite* picture, Component* target, const std::string& handler,
                            const std::string& caption, MessageArg arg) {
-  ButtonSpec spec;
-  spec.picture = picture;
-  KitButton b = AddButton(w, name, parent, rect, spec, target, handler, std::move(arg));
+  ButtonSpec face;
+  face.picture = picture;
+  KitButton b = AddButton(w, name, parent, rect, face, target, handler, std::move(arg));
   b.image->preserveAspect = true;
   if (!caption.empty())
     b.label = AddText(UiElement(w, "Caption", &b.object->transform(), Anchor::kBottom, Anchor::kTop,

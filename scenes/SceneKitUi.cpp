@@ -58,19 +58,19 @@ DialogFrame AddDialog(World& w, const InterfaceAssets& a, const std::string& nam
 }
 
 KitButton AddButton(World& w, const std::string& name, Transform* parent, const UiRect& rect,
-                    const ButtonSpec& spec, Component* target, const std::string& handler,
+                    const ButtonSpec& face, Component* target, const std::string& handler,
                     MessageArg arg) {
   KitButton b;
   b.object = UiElement(w, name, parent, rect);
-  b.image = AddImage(b.object, spec.picture, spec.tint);
+  b.image = AddImage(b.object, face.picture, face.tint);
   b.button = b.object->AddComponent<Button>();
   if (target) b.button->onClick.AddListener(target, handler, std::move(arg));
-  if (!spec.label.empty())
-    b.label = AddText(UiFill(w, "Label", &b.object->transform()), spec.label, spec.labelSize,
-                      spec.labelColor);
-  if (spec.click) {
+  if (!face.label.empty())
+    b.label = AddText(UiFill(w, "Label", &b.object->transform()), face.label, face.labelSize,
+                      face.labelColor);
+  if (face.click) {
     b.click = b.object->AddComponent<AudioSource>();
-    b.click->clip = spec.click;
+    b.click->clip = face.click;
     b.click->playOnAwake = false;
   }
   return b;
@@ -84,7 +84,7 @@ std::vector<KitButton> AddButtonLine(World& w, Transform* parent, Vector2 centre
     const LineButton& b = buttons[i];
     const Vector2 at = centre + step * (first + static_cast<float>(i));
     made.push_back(AddButton(w, b.name, parent, {Anchor::kCentre, Anchor::kCentre, at, size},
-                             b.spec, b.target, b.handler));
+                             b.face, b.target, b.handler));
   }
   return made;
 }
@@ -104,9 +104,9 @@ AudioSource* AddDialogSource(GameObject* root, AudioClip* own) {
 KitToggle AddToggle(World& w, const std::string& name, Transform* parent, const UiRect& rect,
                     const Sprite* on, const Sprite* off, Component* target,
                     const std::string& handler) {
-  ButtonSpec spec;
-  spec.picture = on;
-  return {AddButton(w, name, parent, rect, spec, target, handler), on, off};
+  ButtonSpec face;
+  face.picture = on;
+  return {AddButton(w, name, parent, rect, face, target, handler), on, off};
 }
 
 }  // namespace SceneKit

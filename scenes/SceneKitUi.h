@@ -94,10 +94,10 @@ struct ButtonSpec {
 };
 // A button face with a label over it, in the look's button size and ink.
 inline ButtonSpec LabelledButton(const Sprite* face, std::string label) {
-  ButtonSpec spec;
-  spec.picture = face;
-  spec.label = std::move(label);
-  return spec;
+  ButtonSpec button;
+  button.picture = face;
+  button.label = std::move(label);
+  return button;
 }
 struct KitButton {
   GameObject* object = nullptr;
@@ -109,14 +109,14 @@ struct KitButton {
 // A button over `rect` whose click calls `handler` of `target` (with `arg`), when a target is
 // given; otherwise the caller binds it.
 KitButton AddButton(World& world, const std::string& name, Transform* parent, const UiRect& rect,
-                    const ButtonSpec& spec, Component* target = nullptr,
+                    const ButtonSpec& face, Component* target = nullptr,
                     const std::string& handler = {}, MessageArg arg = {});
 
 // Buttons in a line, `size` each, one `step` apart and centred together on `centre` (from the
 // parent's centre): a row with a step along x, a column with a step along y.
 struct LineButton {
   std::string name;
-  ButtonSpec spec;
+  ButtonSpec face;
   Component* target = nullptr;
   std::string handler;
 };

@@ -40,13 +40,13 @@ TEST_F(Kit, ButtonsAndTogglesReachTheirOwnHandler) {
   SceneKit::KitButton level[3];
   AudioClip* click = Clip("Click");
   for (int i = 0; i < 3; ++i) {
-    SceneKit::ButtonSpec spec;
-    spec.label = std::to_string(i + 1);
-    spec.click = click;
+    SceneKit::ButtonSpec face;
+    face.label = std::to_string(i + 1);
+    face.click = click;
     level[i] = SceneKit::AddButton(
         world, "Level" + std::to_string(i + 1), canvas,
         {SceneKit::Anchor::kCentre, SceneKit::Anchor::kCentre, {-200.0f + 200 * i, 0}, {160, 80}},
-        spec, chooser, "LevelClicked", i + 1);
+        face, chooser, "LevelClicked", i + 1);
   }
   SceneKit::KitToggle sfx = SceneKit::AddToggle(
       world, "Sfx", canvas,
