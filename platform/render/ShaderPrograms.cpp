@@ -44,7 +44,11 @@ uniform vec4 uUvTransform;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec4 vShade;  // vertex colour x light, alpha
+uniform vec4 uColor;
+// The surface's colour x light, alpha, times the share of it the fog lets through: a pixel
+// multiplies it by its texel and ripple and adds the fog's share (vFog). A plain surface has
+// neither, so the fog's share is added here and a pixel only takes its colour.
+out vec4 vShade;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -52,8 +56,8 @@ out vec2 vUv;
 uniform float uTime;
 out vec3 vRipple;  // the phases of the three ripple waves: linear in position, so exact per vertex
 #endif
-#if FOG > 0
-out vec4 vFog;
+#ifdef FOG_PER_PIXEL
+out vec3 vFog;  // the fog colour x its share
 #endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -67,7 +71,7 @@ void main() {
 #else
   vec3 light = vec3(1.0);
 #endif
-  vShade = vec4(aColor.rgb * light, aColor.a);
+  vShade = uColor * vec4(aColor.rgb * light, aColor.a);
 #ifdef TEXTURED
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
@@ -76,7 +80,13 @@ void main() {
   vRipple = vec3(p.x * 3.1 + uTime * 1.3, p.y * 2.7 - uTime * 1.1, (p.x + p.y) * 5.3 + uTime * 2.1);
 #endif
 #if FOG > 0
-  vFog = FogAt(world.xyz);
+  vec4 fog = FogAt(world.xyz);
+  vShade.rgb *= fog.a;
+#ifdef FOG_PER_PIXEL
+  vFog = fog.rgb * (1.0 - fog.a);
+#else
+  vShade.rgb += fog.rgb * (1.0 - fog.a);
+#endif
 #endif
   gl_Position = uViewProj * world;
 }
@@ -96,13 +106,12 @@ vec3 Wave(vec3 x) {
   return 4.0 * s * (1.0 - abs(s));
 }
 #endif
-#if FOG > 0
-in vec4 vFog;
+#ifdef FOG_PER_PIXEL
+in vec3 vFog;
 #endif
-uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-  vec4 albedo = uColor * vShade;
+  vec4 albedo = vShade;
 #ifdef TEXTURED
   albedo *= texture(uTexture, vUv);
 #endif
@@ -114,8 +123,8 @@ void main() {
   float bands = 0.5 + r / 3.0;
   rgb *= 0.75 + 0.6 * bands * bands * bands;
 #endif
-#if FOG > 0
-  rgb = mix(vFog.rgb, rgb, vFog.a);
+#ifdef FOG_PER_PIXEL
+  rgb += vFog;
 #endif
   fragColor = vec4(rgb, albedo.a);
 }
@@ -209,9 +218,12 @@ const SurfaceProgram& ShaderPrograms::surface(SurfaceShader shader, bool texture
   if (it != surfaces_.end()) return it->second;
   const char* names[kSurfaceShaderCount] = {"Lit", "Unlit", "Water"};
   const char* kinds[kSurfaceShaderCount] = {"#define LIT\n", "", "#define WATER\n"};
+  // Fog is added per pixel only where a pixel changes the surface's colour (a texel, a ripple).
+  const bool fogPerPixel = (fogMode & 3) && (textured || shader == SurfaceShader::Water);
   const std::string defines = std::string(kinds[static_cast<int>(shader)]) +
                               (textured ? "#define TEXTURED\n" : "") + "#define FOG " +
-                              std::to_string(fogMode & 3) + "\n";
+                              std::to_string(fogMode & 3) + "\n" +
+                              (fogPerPixel ? "#define FOG_PER_PIXEL\n" : "");
   SurfaceProgram& p = surfaces_[key];
   p.id = Build(kSurfaceVertex, kSurfaceFragment, defines, names[static_cast<int>(shader)],
                [&](unsigned type) {
