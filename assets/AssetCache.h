@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assets/Pictures.h"
+#include "platform/core/BackgroundWork.h"
 
 class Mesh;
 class Resources;
@@ -24,10 +25,11 @@ namespace AssetCache {
 using TexturePtr = std::unique_ptr<Texture2D>;
 using Textures = std::vector<TexturePtr>;
 
-// On a worker thread when one can be had; otherwise the work runs when its result is taken.
+// On a worker thread at background priority when one can be had; otherwise the work runs when
+// its result is taken.
 template <class F>
 auto Paint(F&& f) {
-  return std::async(std::launch::async | std::launch::deferred, std::forward<F>(f));
+  return BackgroundWork::Start(std::forward<F>(f));
 }
 
 Mesh* KeepMesh(Resources& res, std::unique_ptr<Mesh> mesh);
@@ -45,8 +47,9 @@ struct PictureRow {
 };
 
 // Makes make(0) … make(count − 1) on `lanes` worker threads (lane k takes k, k + lanes, …) and
-// gives them in order. A few lanes rather than a thread a picture: each painting thread holds its
-// canvases, and a heap of its own, while it works.
+// gives them in order. A few lanes rather than a thread a picture, and no more than there are
+// cores to spare: each painting thread holds its canvases, and a heap of its own, while it works,
+// and more threads than cores only get in the way of the main thread.
 template <class Make>
 Textures PaintInLanes(std::size_t count, std::size_t lanes, Make make) {
   std::vector<std::future<Textures>> running;
@@ -69,8 +72,9 @@ Textures PaintInLanes(std::size_t count, std::size_t lanes, Make make) {
 template <class Assets, class Kind, std::size_t N, class Painter>
 std::future<Textures> PaintPictures(const PictureRow<Assets, Kind> (&rows)[N], Painter paint) {
   return Paint([&rows, paint] {
-    return PaintInLanes(
-        N, 3, [&rows, paint](std::size_t i) { return paint(rows[i].picture, rows[i].name); });
+    return PaintInLanes(N, BackgroundWork::Lanes(3), [&rows, paint](std::size_t i) {
+      return paint(rows[i].picture, rows[i].name);
+    });
   });
 }
 template <class Assets, std::size_t N>

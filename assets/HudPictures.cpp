@@ -243,7 +243,7 @@ std::vector<std::unique_ptr<Texture2D>> MakeCaptions(const std::vector<std::stri
   width += static_cast<int>(std::ceil(2 * pad));
   const Color line = style == CaptionStyle::Level ? kOutline : Rgba(0.22f, 0.02f, 0.02f);
   // The captions are painted on two worker threads: the font is only read.
-  return AssetCache::PaintInLanes(texts.size(), 2, [&](std::size_t i) {
+  return AssetCache::PaintInLanes(texts.size(), BackgroundWork::Lanes(2), [&](std::size_t i) {
     PictureCanvas c(width, height, line);
     DistanceField field = font.Render(texts[i], width, height);
     if (style == CaptionStyle::Level)

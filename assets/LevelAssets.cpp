@@ -12,19 +12,37 @@
 
 using namespace AssetCache;
 
+namespace {
+
+// The textures being painted, between PaintLevelAssetsAhead and LoadLevelAssets: the three
+// whale skins, the three fish skins, then the sand.
+struct LevelPainting {
+  std::future<Textures> textures;
+};
+
+}  // namespace
+
+void PaintLevelAssetsAhead(World& world) {
+  Resources& res = world.resources;
+  if (res.Get<LevelAssets>("Content/LevelAssets") ||
+      res.Get<LevelPainting>("Content/LevelPainting"))
+    return;
+  // The skins take most of the time; they are painted alongside the models.
+  auto painting = std::make_unique<LevelPainting>();
+  painting->textures = Paint([] {
+    return PaintInLanes(7, BackgroundWork::Lanes(3), [](std::size_t i) {
+      const int n = static_cast<int>(i);
+      return n < 3 ? MakeWhaleSkin(n) : n < 6 ? MakeFishSkin(n - 3) : MakeSandTexture();
+    });
+  });
+  res.Add("Content/LevelPainting", std::move(painting));
+}
+
 const LevelAssets& LoadLevelAssets(World& world) {
   Resources& res = world.resources;
   if (const LevelAssets* made = res.Get<LevelAssets>("Content/LevelAssets")) return *made;
-
-  // The skins take most of the time; paint them alongside the models.
-  std::future<TexturePtr> whaleSkins[3];
-  for (int i = 0; i < 3; ++i) whaleSkins[i] = Paint([i] { return MakeWhaleSkin(i); });
-  auto creatures = Paint([] {
-    Textures t;
-    for (int i = 0; i < 3; ++i) t.push_back(MakeFishSkin(i));
-    t.push_back(MakeSandTexture());
-    return t;
-  });
+  PaintLevelAssetsAhead(world);
+  LevelPainting& painting = *res.Get<LevelPainting>("Content/LevelPainting");
 
   auto assets = std::make_unique<LevelAssets>();
   LevelAssets& a = *assets;
@@ -41,9 +59,9 @@ const LevelAssets& LoadLevelAssets(World& world) {
   a.seaweed = KeepMesh(res, MakeSeaweedMesh());
   a.waterSurface = KeepMesh(res, MakeWaterSurfaceMesh(400));
 
-  for (int i = 0; i < 3; ++i) a.whaleSkins[i] = KeepTexture(res, whaleSkins[i].get());
-  Textures fishAndSand = creatures.get();
-  for (int i = 0; i < 3; ++i) a.fishSkins[i] = KeepTexture(res, std::move(fishAndSand[i]));
-  a.sand = KeepTexture(res, std::move(fishAndSand[3]));
+  Textures painted = painting.textures.get();
+  for (int i = 0; i < 3; ++i) a.whaleSkins[i] = KeepTexture(res, std::move(painted[i]));
+  for (int i = 0; i < 3; ++i) a.fishSkins[i] = KeepTexture(res, std::move(painted[3 + i]));
+  a.sand = KeepTexture(res, std::move(painted[6]));
   return *res.Add<LevelAssets>("Content/LevelAssets", std::move(assets));
 }

@@ -38,3 +38,6 @@ struct LevelAssets {
 // Makes every model and texture once per run and keeps it in world.resources; later calls
 // return the same object (and pointers), valid as long as the world.
 const LevelAssets& LoadLevelAssets(World& world);
+// Starts painting the textures on worker threads unless they are made or being made, so that
+// the window can open meanwhile; LoadLevelAssets then takes them.
+void PaintLevelAssetsAhead(World& world);

@@ -1,6 +1,8 @@
 // The game's content as the app sees it: its title, every scene and object template, the scene
 // the game starts in, and for automation scripts the game state by field name, the seek bot and
 // the random player's rules.
+#include "assets/InterfaceAssets.h"
+#include "assets/LevelAssets.h"
 #include "platform/app/GameContent.h"
 #include "platform/core/World.h"
 #include "scenes/GameSoakRules.h"
@@ -27,6 +29,10 @@ void RegisterScenes(World& world) {
 class WhaleContent : public GameContent {
  public:
   std::string title() const override { return "Whale"; }
+  void StartMaking(World& world) override {
+    PaintLevelAssetsAhead(world);
+    PaintInterfaceAssetsAhead(world);
+  }
   void Register(World& world) override { RegisterScenes(world); }
   std::string firstScene() const override { return kBootScene; }
   std::vector<StateField> StateFields() const override { return GameStateFields(); }

@@ -69,6 +69,7 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
   world.Get<Input>();  // first, so that input is read before anything else in a frame
   OpenDataFolder(world, options);
   world.application.streamingAssetsPath = StreamingAssetsFolder(argc > 0 ? argv[0] : nullptr);
+  content->StartMaking(world);
 
   if (!options.headless) {
     RenderWindow::Options wo;

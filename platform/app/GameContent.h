@@ -71,6 +71,9 @@ class GameContent {
   virtual ~GameContent() = default;
   // The window's title.
   virtual std::string title() const = 0;
+  // Starts making what the first screens need on worker threads, before the window and its GL
+  // context open (which take one core for a good while); called once, before Register.
+  virtual void StartMaking(World& /*world*/) {}
   // Registers scenes, object templates and shared assets with the world.
   virtual void Register(World& world) = 0;
   virtual std::string firstScene() const = 0;

@@ -16,6 +16,7 @@
 #include "assets/LevelAssets.h"
 #include "assets/MenuAssets.h"
 #include "assets/Seabed.h"
+#include "platform/app/GameContent.h"
 #include "platform/core/World.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
@@ -239,17 +240,20 @@ TEST_F(ContentTest, MadeOncePerWorldAndTheSameInEveryRun) {
   EXPECT_EQ(&LoadInterfaceAssets(*world_), ui_);
   EXPECT_EQ(LoadInterfaceAssets(*world_).levelCaptions[4], ui_->levelCaptions[4]);
 
-  // The other world paints its interface while it makes its models, as the scenes do; every
-  // picture still lands where it belongs.
+  // The other world starts painting its textures and interface before anything else, as the
+  // game does before its window opens; every picture still lands where it belongs.
   World other(99);
-  PaintInterfaceAssetsAhead(other);
+  CreateGameContent()->StartMaking(other);
   const LevelAssets& fresh = LoadLevelAssets(other);
   const InterfaceAssets& freshUi = LoadInterfaceAssets(other);
   EXPECT_NE(fresh.whale, level_->whale);
   EXPECT_EQ(fresh.whale->vertices, level_->whale->vertices);
   EXPECT_EQ(fresh.rocks[2]->vertices, level_->rocks[2]->vertices);
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(fresh.whaleSkins[i]->pixels(), level_->whaleSkins[i]->pixels()) << i;
+    EXPECT_EQ(fresh.fishSkins[i]->pixels(), level_->fishSkins[i]->pixels()) << i;
+  }
+  EXPECT_EQ(fresh.sand->pixels(), level_->sand->pixels());
   for (int i = 0; i < 10; ++i)
     EXPECT_EQ(freshUi.levelCaptions[i]->texture->pixels(), ui_->levelCaptions[i]->texture->pixels())
         << i;

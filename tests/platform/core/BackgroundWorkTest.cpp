@@ -1,0 +1,64 @@
+#include "platform/core/BackgroundWork.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+int ThisThreadsNice() {
+#if defined(__linux__)
+  return getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+#else
+  return 0;
+#endif
+}
+
+}  // namespace
+
+TEST(BackgroundWork, RunsOnAnotherThreadThatGivesWayWhileTheCallerKeepsItsPriority) {
+  const int before = ThisThreadsNice();
+  auto done = BackgroundWork::Start(
+      [] { return std::make_pair(std::this_thread::get_id(), ThisThreadsNice()); });
+  const auto [worker, nice] = done.get();
+  EXPECT_NE(worker, std::this_thread::get_id());
+#if defined(__linux__)
+  EXPECT_GT(nice, before);
+#endif
+  EXPECT_EQ(ThisThreadsNice(), before);
+}
+
+TEST(BackgroundWork, LanesLeaveTheMainThreadACoreAndStayWithinTheirCap) {
+  for (std::size_t most : {0u, 1u, 2u, 3u, 64u}) {
+    const std::size_t lanes = BackgroundWork::Lanes(most);
+    EXPECT_GE(lanes, 1u) << most;
+    EXPECT_LE(lanes, most < 1 ? 1 : most) << most;
+  }
+#if defined(__linux__)
+  // Held to one core: one lane; to three: two.
+  cpu_set_t all, one, three;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  CPU_ZERO(&one);
+  CPU_ZERO(&three);
+  int taken = 0;
+  for (int c = 0; c < CPU_SETSIZE && taken < 3; ++c)
+    if (CPU_ISSET(c, &all)) {
+      if (taken == 0) CPU_SET(c, &one);
+      CPU_SET(c, &three);
+      ++taken;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  EXPECT_EQ(BackgroundWork::Lanes(8), 1u);
+  if (taken == 3) {
+    ASSERT_EQ(sched_setaffinity(0, sizeof three, &three), 0);
+    EXPECT_EQ(BackgroundWork::Lanes(8), 2u);
+  }
+  sched_setaffinity(0, sizeof all, &all);
+#endif
+}
