@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/internal/MeshSimplifier.h"
@@ -63,7 +65,9 @@ unsigned GpuResources::Texture(const Texture2D* texture, bool mipmapped) {
   }
   if (mipmapped && !t.mipmapped) {
     t.mipmapped = true;
-    t.levels = std::async(std::launch::async, MipLevels, texture->pixels(), w, h);
+    t.levels = BackgroundWork::Start([pixels = texture->pixels(), w, h]() mutable {
+      return MipLevels(std::move(pixels), w, h);
+    });
   }
   if (t.levels.valid() && t.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     const std::vector<std::vector<uint8_t>> levels = t.levels.get();
