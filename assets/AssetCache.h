@@ -5,7 +5,9 @@
 // so that nothing has to be kept in the same order in two places.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -46,39 +48,39 @@ struct PictureRow {
   Sprite* Assets::*sprite;
 };
 
-// Makes make(0) … make(count − 1) on `lanes` worker threads (lane k takes k, k + lanes, …) and
-// gives them in order. A few lanes rather than a thread a picture, and no more than there are
-// cores to spare: each painting thread holds its canvases, and a heap of its own, while it works,
-// and more threads than cores only get in the way of the main thread.
-template <class Make>
-Textures PaintInLanes(std::size_t count, std::size_t lanes, Make make) {
-  std::vector<std::future<Textures>> running;
-  for (std::size_t lane = 0; lane < lanes && lane < count; ++lane)
-    running.push_back(Paint([lane, lanes, count, make] {
-      Textures t;
-      for (std::size_t i = lane; i < count; i += lanes) t.push_back(make(i));
-      return t;
-    }));
-  Textures out(count);
-  for (std::size_t lane = 0; lane < running.size(); ++lane) {
-    Textures part = running[lane].get();
-    for (std::size_t j = 0; j < part.size(); ++j) out[lane + j * lanes] = std::move(part[j]);
-  }
-  return out;
-}
+// Pictures being painted: make(0) … make(count − 1), taken in turn by `lanes` background
+// threads and by whoever takes the result, who paints those no lane has started yet (at its own
+// priority) rather than wait for them. A few lanes rather than a thread a picture, and no more
+// than there are cores to spare (BackgroundWork::Lanes): each painting thread holds its canvases,
+// and a heap of its own, while it works, and more threads than cores only get in the way of the
+// main thread.
+class Painting {
+ public:
+  using Make = std::function<TexturePtr(std::size_t)>;
+  Painting(std::size_t count, std::size_t lanes, Make make);
+  // Every picture, in the order asked for; once.
+  Textures Take();
 
-// Paints every row with `paint(picture, name)` on worker threads (the painters share nothing)
-// and gives them in the order of the rows.
+ private:
+  struct Work {
+    Make make;
+    std::vector<TexturePtr> made;
+    std::atomic<std::size_t> next{0};
+    void Run();
+  };
+  std::shared_ptr<Work> work_;
+  std::vector<std::future<void>> lanes_;
+};
+
+// Paints every row with `paint(picture, name)` (the painters share nothing); Take() gives them in
+// the order of the rows.
 template <class Assets, class Kind, std::size_t N, class Painter>
-std::future<Textures> PaintPictures(const PictureRow<Assets, Kind> (&rows)[N], Painter paint) {
-  return Paint([&rows, paint] {
-    return PaintInLanes(N, BackgroundWork::Lanes(3), [&rows, paint](std::size_t i) {
-      return paint(rows[i].picture, rows[i].name);
-    });
-  });
+Painting PaintPictures(const PictureRow<Assets, Kind> (&rows)[N], Painter paint) {
+  return Painting(N, BackgroundWork::Lanes(3),
+                  [&rows, paint](std::size_t i) { return paint(rows[i].picture, rows[i].name); });
 }
 template <class Assets, std::size_t N>
-std::future<Textures> PaintPictures(const PictureRow<Assets> (&rows)[N]) {
+Painting PaintPictures(const PictureRow<Assets> (&rows)[N]) {
   return PaintPictures(rows,
                        [](HudPicture p, const char* name) { return MakeHudPicture(p, name); });
 }

@@ -242,8 +242,9 @@ std::vector<std::unique_ptr<Texture2D>> MakeCaptions(const std::vector<std::stri
   for (const std::string& t : texts) width = std::max(width, font.TextWidth(t));
   width += static_cast<int>(std::ceil(2 * pad));
   const Color line = style == CaptionStyle::Level ? kOutline : Rgba(0.22f, 0.02f, 0.02f);
-  // The captions are painted on two worker threads: the font is only read.
-  return AssetCache::PaintInLanes(texts.size(), BackgroundWork::Lanes(2), [&](std::size_t i) {
+  // The captions are painted on this thread and where there are cores to spare another: the
+  // font is only read.
+  AssetCache::Painting painting(texts.size(), BackgroundWork::Lanes(2) - 1, [&](std::size_t i) {
     PictureCanvas c(width, height, line);
     DistanceField field = font.Render(texts[i], width, height);
     if (style == CaptionStyle::Level)
@@ -254,6 +255,7 @@ std::vector<std::unique_ptr<Texture2D>> MakeCaptions(const std::vector<std::stri
              m.shadow);
     return c.ToTexture(namePrefix + texts[i]);
   });
+  return painting.Take();
 }
 
 std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string& name) {

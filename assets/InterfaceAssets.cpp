@@ -41,7 +41,8 @@ constexpr Row kPictures[] = {
 
 // The pictures being painted, between PaintInterfaceAssetsAhead and LoadInterfaceAssets.
 struct InterfacePainting {
-  std::future<Textures> captions, pictures;
+  std::future<Textures> captions;
+  Painting pictures;
 };
 
 }  // namespace
@@ -51,8 +52,7 @@ void PaintInterfaceAssetsAhead(World& world) {
   if (res.Get<InterfaceAssets>("Content/InterfaceAssets") ||
       res.Get<InterfacePainting>("Content/InterfacePainting"))
     return;
-  auto painting = std::make_unique<InterfacePainting>();
-  painting->captions = Paint([] {
+  std::future<Textures> captions = Paint([] {
     std::vector<std::string> texts;
     for (int i = 1; i <= 10; ++i) texts.push_back("LEVEL " + std::to_string(i));
     Textures t = MakeCaptions(texts, CaptionStyle::Level, 128, "Caption ");
@@ -60,7 +60,8 @@ void PaintInterfaceAssetsAhead(World& world) {
       t.push_back(std::move(p));
     return t;
   });
-  painting->pictures = PaintPictures(kPictures);
+  auto painting = std::make_unique<InterfacePainting>(
+      InterfacePainting{std::move(captions), PaintPictures(kPictures)});
   res.Add("Content/InterfacePainting", std::move(painting));
 }
 
@@ -76,7 +77,7 @@ const InterfaceAssets& LoadInterfaceAssets(World& world) {
   Textures words = painting.captions.get();
   for (int i = 0; i < 10; ++i) a.levelCaptions[i] = KeepSprite(res, std::move(words[i]));
   a.timeUp = KeepSprite(res, std::move(words[10]));
-  KeepPictures(res, a, kPictures, painting.pictures.get());
+  KeepPictures(res, a, kPictures, painting.pictures.Take());
   a.white = KeepSprite(res, Texture2D::Solid(Color::white(), 8, 8, "White"));
   return *res.Add<InterfaceAssets>("Content/InterfaceAssets", std::move(assets));
 }

@@ -17,7 +17,7 @@ namespace {
 // The textures being painted, between PaintLevelAssetsAhead and LoadLevelAssets: the three
 // whale skins, the three fish skins, then the sand.
 struct LevelPainting {
-  std::future<Textures> textures;
+  Painting textures;
 };
 
 }  // namespace
@@ -28,13 +28,11 @@ void PaintLevelAssetsAhead(World& world) {
       res.Get<LevelPainting>("Content/LevelPainting"))
     return;
   // The skins take most of the time; they are painted alongside the models.
-  auto painting = std::make_unique<LevelPainting>();
-  painting->textures = Paint([] {
-    return PaintInLanes(7, BackgroundWork::Lanes(3), [](std::size_t i) {
-      const int n = static_cast<int>(i);
-      return n < 3 ? MakeWhaleSkin(n) : n < 6 ? MakeFishSkin(n - 3) : MakeSandTexture();
-    });
-  });
+  auto painting = std::make_unique<LevelPainting>(
+      LevelPainting{Painting(7, BackgroundWork::Lanes(3), [](std::size_t i) {
+        const int n = static_cast<int>(i);
+        return n < 3 ? MakeWhaleSkin(n) : n < 6 ? MakeFishSkin(n - 3) : MakeSandTexture();
+      })});
   res.Add("Content/LevelPainting", std::move(painting));
 }
 
@@ -59,7 +57,7 @@ const LevelAssets& LoadLevelAssets(World& world) {
   a.seaweed = KeepMesh(res, MakeSeaweedMesh());
   a.waterSurface = KeepMesh(res, MakeWaterSurfaceMesh(400));
 
-  Textures painted = painting.textures.get();
+  Textures painted = painting.textures.Take();
   for (int i = 0; i < 3; ++i) a.whaleSkins[i] = KeepTexture(res, std::move(painted[i]));
   for (int i = 0; i < 3; ++i) a.fishSkins[i] = KeepTexture(res, std::move(painted[3 + i]));
   a.sand = KeepTexture(res, std::move(painted[6]));

@@ -58,7 +58,7 @@ const MenuAssets& LoadMenuAssets(World& world) {
     return MakeMenuPicture(p, name, skins);
   });
   auto assets = std::make_unique<MenuAssets>();
-  KeepPictures(res, *assets, kPictures, menu.get());
+  KeepPictures(res, *assets, kPictures, menu.Take());
   Textures painted = sets.get();
   for (int i = 0; i < 3; ++i) {
     assets->whaleCards[i] = KeepSprite(res, std::move(painted[i]));
