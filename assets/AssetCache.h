@@ -5,9 +5,7 @@
 // so that nothing has to be kept in the same order in two places.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
-#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -48,29 +46,11 @@ struct PictureRow {
   Sprite* Assets::*sprite;
 };
 
-// Pictures being painted: make(0) … make(count − 1), taken in turn by `lanes` background
-// threads and by whoever takes the result, who paints those no lane has started yet (at its own
-// priority) rather than wait for them. A few lanes rather than a thread a picture, and no more
-// than there are cores to spare (BackgroundWork::Lanes): each painting thread holds its canvases,
-// and a heap of its own, while it works, and more threads than cores only get in the way of the
-// main thread.
-class Painting {
- public:
-  using Make = std::function<TexturePtr(std::size_t)>;
-  Painting(std::size_t count, std::size_t lanes, Make make);
-  // Every picture, in the order asked for; once.
-  Textures Take();
-
- private:
-  struct Work {
-    Make make;
-    std::vector<TexturePtr> made;
-    std::atomic<std::size_t> next{0};
-    void Run();
-  };
-  std::shared_ptr<Work> work_;
-  std::vector<std::future<void>> lanes_;
-};
+// Pictures being painted by a few background threads and by whoever takes them. A few lanes
+// rather than a thread a picture, and no more than there are cores to spare
+// (BackgroundWork::Lanes): each painting thread holds its canvases, and a heap of its own, while
+// it works, and more threads than cores only get in the way of the main thread.
+using Painting = BackgroundWork::Batch<TexturePtr>;
 
 // Paints every row with `paint(picture, name)` (the painters share nothing); Take() gives them in
 // the order of the rows.

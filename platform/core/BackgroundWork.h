@@ -3,11 +3,15 @@
 // window, the GL driver and the frame go first and the background work takes what is left.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <future>
+#include <memory>
 #include <system_error>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace BackgroundWork {
 
@@ -32,5 +36,40 @@ auto Start(F&& f) -> std::future<std::invoke_result_t<std::decay_t<F>>> {
     return std::async(std::launch::deferred, std::forward<F>(f));
   }
 }
+
+// Items make(0) … make(count − 1), taken in turn by `lanes` background threads and by whoever
+// takes the result, who makes those no lane has started yet (at its own priority) rather than
+// wait for them.
+template <class T>
+class Batch {
+ public:
+  using Make = std::function<T(std::size_t)>;
+  Batch(std::size_t count, std::size_t lanes, Make make) : work_(std::make_shared<Work>()) {
+    work_->make = std::move(make);
+    work_->made.resize(count);
+    for (std::size_t lane = 0; lane < lanes && lane < count; ++lane)
+      lanes_.push_back(Start([work = work_] { work->Run(); }));
+  }
+  // Every item, in the order asked for; once.
+  std::vector<T> Take() {
+    work_->Run();
+    for (std::future<void>& lane : lanes_) lane.get();
+    lanes_.clear();
+    return std::move(work_->made);
+  }
+
+ private:
+  struct Work {
+    Make make;
+    std::vector<T> made;
+    std::atomic<std::size_t> next{0};
+    // Each item is made by one thread only, and read once every lane has ended.
+    void Run() {
+      for (std::size_t i; (i = next.fetch_add(1)) < made.size();) made[i] = make(i);
+    }
+  };
+  std::shared_ptr<Work> work_;
+  std::vector<std::future<void>> lanes_;
+};
 
 }  // namespace BackgroundWork

@@ -390,19 +390,3 @@ TEST_F(ContentTest, CoarseSeabedTilesCoverTheirSquareAndKeepTheirBorder) {
 }
 
 }  // namespace
-
-// Pictures painted on a few threads, and by the thread that takes them, come back in the order
-// they were asked for, however the count falls across the threads.
-TEST(Painting, GivesEveryPictureInItsPlace) {
-  for (auto [count, lanes] :
-       {std::pair<std::size_t, std::size_t>{7, 3}, {2, 3}, {6, 2}, {1, 1}, {5, 0}}) {
-    AssetCache::Textures made = AssetCache::Painting(count, lanes, [](std::size_t i) {
-                                  return std::make_unique<Texture2D>(1, 1, std::to_string(i));
-                                }).Take();
-    ASSERT_EQ(made.size(), count);
-    for (std::size_t i = 0; i < count; ++i) {
-      ASSERT_TRUE(made[i]) << count << " on " << lanes << ": " << i;
-      EXPECT_EQ(made[i]->name, std::to_string(i)) << count << " on " << lanes;
-    }
-  }
-}

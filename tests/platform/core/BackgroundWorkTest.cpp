@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/resource.h>
@@ -61,4 +64,19 @@ TEST(BackgroundWork, LanesLeaveTheMainThreadACoreAndStayWithinTheirCap) {
   }
   sched_setaffinity(0, sizeof all, &all);
 #endif
+}
+
+// Items made on a few threads, and by the thread that takes them, come back in the order they
+// were asked for, however the count falls across the threads.
+TEST(BackgroundWork, ABatchGivesEveryItemInItsPlace) {
+  for (auto [count, lanes] :
+       {std::pair<std::size_t, std::size_t>{7, 3}, {2, 3}, {6, 2}, {1, 1}, {5, 0}, {0, 2}}) {
+    std::vector<std::string> made =
+        BackgroundWork::Batch<std::string>(count, lanes, [](std::size_t i) {
+          return std::to_string(i);
+        }).Take();
+    ASSERT_EQ(made.size(), count);
+    for (std::size_t i = 0; i < count; ++i)
+      EXPECT_EQ(made[i], std::to_string(i)) << count << " on " << lanes;
+  }
 }
