@@ -6,6 +6,7 @@
 #include "platform/app/GameContent.h"
 #include "platform/core/World.h"
 #include "scenes/GameSoakRules.h"
+#include "scenes/GameSounds.h"
 #include "scenes/GameStateFields.h"
 #include "scenes/Scenes.h"
 #include "scenes/SeekBot.h"
@@ -32,6 +33,7 @@ class WhaleContent : public GameContent {
   void StartMaking(World& world) override {
     PaintLevelAssetsAhead(world);
     PaintInterfaceAssetsAhead(world);
+    SynthesiseSoundsAhead(world);
   }
   void Register(World& world) override { RegisterScenes(world); }
   std::string firstScene() const override { return kBootScene; }

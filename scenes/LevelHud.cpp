@@ -4,7 +4,6 @@
 #include "Scripts/TimeScript.h"
 #include "Whale/WhaleInputController.h"
 #include "assets/InterfaceAssets.h"
-#include "assets/SoundSynth.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameSounds.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneKitUi.h"
 
@@ -91,7 +91,7 @@ LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController*
 
   GameObject* buttonSound = w.CreateObject("ButtonSound", canvas);
   hud.buttonSound = buttonSound->AddComponent<AudioSource>();
-  hud.buttonSound->clip = SynthClip(w, "Click", SoundSynth::Click);
+  hud.buttonSound->clip = SoundClip(w, Sound::Click);
   hud.buttonSound->playOnAwake = false;
   return hud;
 }

@@ -29,7 +29,6 @@
 #include "assets/InterfaceAssets.h"
 #include "assets/LevelAssets.h"
 #include "assets/Seabed.h"
-#include "assets/SoundSynth.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -51,6 +50,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "scenes/GameSounds.h"
 #include "scenes/LevelBounds.h"
 #include "scenes/LevelContents.h"
 #include "scenes/LevelDialogs.h"
@@ -264,7 +264,7 @@ Ocean BuildOcean(World& w, const LevelAssets& a, const Look& look) {
 
   GameObject* ambience = w.CreateObject("Underwater_Audio");
   auto* source = ambience->AddComponent<AudioSource>();
-  source->clip = SynthClip(w, "Underwater_Audio", [] { return SoundSynth::OceanAmbience(); });
+  source->clip = SoundClip(w, Sound::Underwater);
   source->loop = true;
   source->volume = 0.6f;
   return ocean;
@@ -326,9 +326,9 @@ Player BuildWhale(World& w, const LevelAssets& a) {
 
   p.mouth = p.whale->AddComponent<CollisionDetectionScript>();
   p.mouth->bloodParticles = "Prefabs/Blood";
-  p.mouth->fishEatAudio = SynthClip(w, "Eat", SoundSynth::Eat);
-  p.mouth->coinAudio = SynthClip(w, "Coin", SoundSynth::Coin);
-  p.mouth->barrelAudio = SynthClip(w, "Barrel", SoundSynth::Barrel);
+  p.mouth->fishEatAudio = SoundClip(w, Sound::Eat);
+  p.mouth->coinAudio = SoundClip(w, Sound::Coin);
+  p.mouth->barrelAudio = SoundClip(w, Sound::Barrel);
   p.mouth->_audioSource = p.whale->AddComponent<AudioSource>();
   p.mouth->_audioSource->playOnAwake = false;
   p.whale->AddComponent<LevelBounds>();
@@ -398,7 +398,7 @@ Cameras BuildCameras(World& w, GameObject* whale) {
   orbit->distance = 14;
   orbit->xspeed = 8;
   auto* call = showcase->AddComponent<AudioSource>();
-  call->clip = SynthClip(w, "WhaleSong", SoundSynth::WhaleSong);
+  call->clip = SoundClip(w, Sound::WhaleSong);
   call->playOnAwake = false;
   showcase->SetActive(false);
   return {main, map, showcase};

@@ -6,7 +6,6 @@
 #include "Scripts/Sfx.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/MenuAssets.h"
-#include "assets/SoundSynth.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameSounds.h"
 
 using namespace SceneKit;
 
@@ -72,7 +72,7 @@ MenuScreen BuildMenuScreen(World& w, const MenuAssets& menu, Backdrop backdrop) 
 
   GameObject* click = w.CreateObject("ButtonSound");
   s.buttonSound = click->AddComponent<AudioSource>();
-  s.buttonSound->clip = SynthClip(w, "Click", SoundSynth::Click);
+  s.buttonSound->clip = SoundClip(w, Sound::Click);
   s.buttonSound->playOnAwake = false;
   return s;
 }

@@ -2,9 +2,9 @@
 // source that plays as soon as the object exists. Whoever makes it keeps it (persistent, named
 // "Music").
 #include "Scripts/MusicObject.h"
-#include "assets/SoundSynth.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "scenes/GameSounds.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -12,7 +12,7 @@ GameObject* BuildMusicTemplate(World& w) {
   GameObject* music = w.CreateObject("Music(Clone)");
   music->tag = MusicObject::kTag;
   auto* source = music->AddComponent<AudioSource>();
-  source->clip = SceneKit::SynthClip(w, "Music", SoundSynth::Music);
+  source->clip = SoundClip(w, Sound::Music);
   source->loop = true;
   source->volume = 0.6f;
   source->playOnAwake = true;

@@ -32,12 +32,6 @@ Material* SharedMaterial(World& world, const std::string& name, const std::strin
   return world.resources.Add(name, std::make_unique<Material>(shader, color, name));
 }
 
-AudioClip* SynthClip(World& world, const std::string& name,
-                     const std::function<std::vector<float>()>& synthesise) {
-  if (AudioClip* c = world.resources.Get<AudioClip>(name)) return c;
-  return world.resources.Add(name, AudioClip::FromSamples(name, synthesise(), 22050, 1));
-}
-
 GameObject* UiElement(World& world, const std::string& name, Transform* parent, Vector2 anchor,
                       Vector2 pivot, Vector2 position, Vector2 size) {
   GameObject* o = world.CreateObject(name, parent);

@@ -13,7 +13,6 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/Overlay2D.h"
 
-class AudioClip;
 class GameObject;
 class Image;
 class Material;
@@ -35,11 +34,6 @@ GameObject* MeshObject(World& world, const std::string& name, Transform* parent,
 // A material kept in the run's resources under `name` (made once).
 Material* SharedMaterial(World& world, const std::string& name, const std::string& shader,
                          Color color);
-
-// A clip of synthesised samples, kept in the run's resources under `name`: `synthesise` runs only
-// the first time, so a scene that loads again does not make its sounds again.
-AudioClip* SynthClip(World& world, const std::string& name,
-                     const std::function<std::vector<float>()>& synthesise);
 
 // An interface element: anchored at `anchor` (both anchor points), pivot `pivot`, placed at
 // `position` from the anchor, `size` canvas units.

@@ -1,12 +1,12 @@
 #include "scenes/SceneKitUi.h"
 
 #include "assets/InterfaceAssets.h"
-#include "assets/SoundSynth.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameSounds.h"
 
 namespace SceneKit {
 
@@ -90,8 +90,7 @@ std::vector<KitButton> AddButtonLine(World& w, Transform* parent, Vector2 centre
 }
 
 DialogSounds LoadDialogSounds(World& w) {
-  return {SynthClip(w, "DialogIn", [] { return SoundSynth::Whoosh(true); }),
-          SynthClip(w, "DialogOut", [] { return SoundSynth::Whoosh(false); })};
+  return {SoundClip(w, Sound::DialogIn), SoundClip(w, Sound::DialogOut)};
 }
 
 AudioSource* AddDialogSource(GameObject* root, AudioClip* own) {

@@ -11,7 +11,6 @@
 #include "assets/InterfaceAssets.h"
 #include "assets/LevelAssets.h"
 #include "assets/MenuAssets.h"
-#include "assets/SoundSynth.h"
 #include "platform/core/World.h"
 #include "platform/math/NumberFormat.h"
 #include "platform/render/Animator.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameSounds.h"
 #include "scenes/MenuKit.h"
 #include "scenes/Scenes.h"
 
@@ -169,7 +169,7 @@ void BuildSelectionScene(World& w) {
   script->coins = coins.label;
   script->watchVideoDialog = video.frame.root;
   script->unlockDialog = unlock.frame.root;
-  script->unlockSound = SynthClip(w, "Fanfare", SoundSynth::Fanfare);
-  script->rewardSound = SynthClip(w, "Coin", SoundSynth::Coin);
+  script->unlockSound = SoundClip(w, Sound::Fanfare);
+  script->rewardSound = SoundClip(w, Sound::Coin);
   script->sfx = sfx;
 }

@@ -5,11 +5,11 @@
 #include "Scripts/LevelCompleteScript.h"
 #include "Scripts/StarAnimationScript.h"
 #include "assets/InterfaceAssets.h"
-#include "assets/SoundSynth.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameSounds.h"
 #include "scenes/ShowWith.h"
 
 using namespace SceneKit;
@@ -26,7 +26,7 @@ LevelCompleteDialog BuildLevelCompleteDialog(World& w, const InterfaceAssets& a,
   LevelCompleteDialog d;
   // The panel waits below the screen; it slides up to the centre.
   AddScriptedDialog(d, w, a, "LevelCompleteDialog", canvas, "LEVEL COMPLETE!", {800, 560}, -740,
-                    SynthClip(w, "Fanfare", SoundSynth::Fanfare));
+                    SoundClip(w, Sound::Fanfare));
   d.bg->SetActive(false);  // shown when the panel comes in
   Transform* panel = &d.panel->transform();
 
@@ -36,7 +36,7 @@ LevelCompleteDialog BuildLevelCompleteDialog(World& w, const InterfaceAssets& a,
 
   // Three sockets, the middle one raised and larger, each with its star.
   d.stars = UiElement(w, "Stars", panel, Anchor::kCentre, Anchor::kCentre, {0, 40}, {480, 150});
-  AudioClip* chime = SynthClip(w, "StarChime", SoundSynth::StarChime);
+  AudioClip* chime = SoundClip(w, Sound::StarChime);
   for (int i = 0; i < 3; ++i) {
     const float size = i == 1 ? 136.0f : 116.0f;
     GameObject* socket =

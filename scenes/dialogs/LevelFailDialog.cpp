@@ -2,9 +2,9 @@
 
 #include "Scripts/LevelFailScript.h"
 #include "assets/InterfaceAssets.h"
-#include "assets/SoundSynth.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameSounds.h"
 
 using namespace SceneKit;
 
@@ -12,7 +12,7 @@ LevelFailDialog BuildLevelFailDialog(World& w, const InterfaceAssets& a, Transfo
   LevelFailDialog d;
   // The panel waits below the screen; it slides up to the centre.
   AddScriptedDialog(d, w, a, "LevelFailDialog", canvas, "LEVEL FAILED", {700, 500}, -720,
-                    SynthClip(w, "FailJingle", SoundSynth::FailJingle));
+                    SoundClip(w, Sound::FailJingle));
   Transform* panel = &d.panel->transform();
 
   d.script->levelText =

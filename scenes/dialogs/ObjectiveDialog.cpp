@@ -3,12 +3,12 @@
 #include "Scripts/AutoType.h"
 #include "Scripts/ObjectiveDialogScript.h"
 #include "assets/InterfaceAssets.h"
-#include "assets/SoundSynth.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameSounds.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneKitUi.h"
 
@@ -47,7 +47,7 @@ ObjectiveDialog BuildObjectiveDialog(World& w, const InterfaceAssets& a, Transfo
   d.text->wrap = true;
   d.typing = label->AddComponent<AutoType>();
   auto* tick = label->AddComponent<AudioSource>();
-  tick->clip = SynthClip(w, "TypeTick", SoundSynth::TypeTick);
+  tick->clip = SoundClip(w, Sound::TypeTick);
   tick->playOnAwake = false;
   d.typing->letterPause = 0.04f;
 

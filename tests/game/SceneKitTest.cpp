@@ -91,18 +91,3 @@ TEST_F(Kit, AnOpenDialogCoversTheButtonsBehindIt) {
 }
 
 }  // namespace
-
-// A scene that loads again takes its sounds from the run's resources: synthesising them again
-// would cost every load the time the first one took.
-TEST_F(Kit, ASoundIsSynthesisedOnceAndKept) {
-  int made = 0;
-  auto synth = [&made] {
-    ++made;
-    return std::vector<float>(100, 0.25f);
-  };
-  AudioClip* first = SceneKit::SynthClip(world, "Chime", synth);
-  AudioClip* again = SceneKit::SynthClip(world, "Chime", synth);
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first, again);
-  EXPECT_EQ(made, 1);
-}

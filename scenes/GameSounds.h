@@ -1,0 +1,30 @@
+// The game's sounds, one table of them: each is synthesised once per run and kept in
+// world.resources under its name, so that a scene that loads again does not make its sounds
+// again. Those of the screens (all but the music) can be started on background threads before
+// the first scene needs them: the level's alone take over ten milliseconds.
+#pragma once
+
+class AudioClip;
+class World;
+
+enum class Sound {
+  Click,
+  TypeTick,
+  DialogIn,
+  DialogOut,
+  Eat,
+  Coin,
+  Barrel,
+  WhaleSong,
+  Underwater,  // the level's ambience, "Underwater_Audio"
+  Fanfare,
+  StarChime,
+  FailJingle,
+  Music,
+};
+
+// The sound's clip: made now unless it is made or being made.
+AudioClip* SoundClip(World& world, Sound sound);
+// Starts synthesising the screens' sounds on a background thread, unless they are made or being
+// made; the first SoundClip takes them (making those not started yet itself).
+void SynthesiseSoundsAhead(World& world);
