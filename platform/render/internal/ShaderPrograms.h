@@ -2,9 +2,9 @@
 // interface overlay, for the context at hand (GLSL ES 3.00 or GLSL 3.30 core). Surface programs
 // come in variants (with or without a texture, each fog mode) compiled on first use, so that no
 // pixel pays for a texture fetch or a fog formula it does not need: on a software rasteriser
-// that is most of a frame. The light, and the fog except on water, are worked out per vertex
-// for the same reason: surfaces other than water need vertices every few metres for fog to look
-// right near the camera.
+// that is most of a frame. The light and the fog are worked out per vertex for the same reason,
+// and folded into two colours a pixel only multiplies and adds: surfaces need vertices every few
+// metres for fog to look right near the camera.
 // A program that does not compile is logged once and left out (id 0): what uses it is not drawn.
 #pragma once
 
