@@ -1,6 +1,7 @@
 #include "scenes/GameSounds.h"
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -39,6 +40,7 @@ constexpr Row kSounds[] = {
 };
 
 constexpr bool InOrder() {
+  if (std::size(kSounds) != static_cast<std::size_t>(Sound::Music) + 1) return false;
   for (std::size_t i = 0; i < std::size(kSounds); ++i)
     if (static_cast<std::size_t>(kSounds[i].sound) != i) return false;
   return true;

@@ -1,6 +1,7 @@
-// Work handed to another thread that the frame does not wait for: making pictures, mip levels,
-// screenshots. Such threads yield to the main thread, so that on a device with few cores the
-// window, the GL driver and the frame go first and the background work takes what is left.
+// Work handed to another thread that the frame does not wait for: painting pictures,
+// synthesising sounds, making mip levels. Such threads yield to the main thread, so that on a
+// device with few cores the window, the GL driver and the frame go first and the background work
+// takes what is left.
 #pragma once
 
 #include <atomic>
@@ -39,7 +40,7 @@ auto Start(F&& f) -> std::future<std::invoke_result_t<std::decay_t<F>>> {
 
 // Items make(0) … make(count − 1), taken in turn by `lanes` background threads and by whoever
 // takes the result, who makes those no lane has started yet (at its own priority) rather than
-// wait for them.
+// wait for them. `make` runs on several threads at once.
 template <class T>
 class Batch {
  public:
