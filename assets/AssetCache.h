@@ -25,13 +25,6 @@ namespace AssetCache {
 using TexturePtr = std::unique_ptr<Texture2D>;
 using Textures = std::vector<TexturePtr>;
 
-// On a worker thread at background priority when one can be had; otherwise the work runs when
-// its result is taken.
-template <class F>
-auto Paint(F&& f) {
-  return BackgroundWork::Start(std::forward<F>(f));
-}
-
 Mesh* KeepMesh(Resources& res, std::unique_ptr<Mesh> mesh);
 Texture2D* KeepTexture(Resources& res, TexturePtr texture);
 // The whole texture as a sprite of the same name.

@@ -52,7 +52,7 @@ void PaintInterfaceAssetsAhead(World& world) {
   if (res.Get<InterfaceAssets>("Content/InterfaceAssets") ||
       res.Get<InterfacePainting>("Content/InterfacePainting"))
     return;
-  std::future<Textures> captions = Paint([] {
+  std::future<Textures> captions = BackgroundWork::Start([] {
     std::vector<std::string> texts;
     for (int i = 1; i <= 10; ++i) texts.push_back("LEVEL " + std::to_string(i));
     Textures t = MakeCaptions(texts, CaptionStyle::Level, 128, "Caption ");

@@ -53,7 +53,7 @@ const MenuAssets& LoadMenuAssets(World& world) {
   if (const MenuAssets* made = res.Get<MenuAssets>("Content/MenuAssets")) return *made;
   const LevelAssets& level = LoadLevelAssets(world);
   const Texture2D* skins[3] = {level.whaleSkins[0], level.whaleSkins[1], level.whaleSkins[2]};
-  auto sets = Paint([skins] { return PaintSets(skins); });
+  auto sets = BackgroundWork::Start([skins] { return PaintSets(skins); });
   auto menu = PaintPictures(kPictures, [skins](MenuPicture p, const char* name) {
     return MakeMenuPicture(p, name, skins);
   });
