@@ -1,7 +1,10 @@
-# The game: its components (Scripts/, Whale/), its scenes (scenes/) and the executable.
+# The game: its state (GameState/), its components (Scripts/, Whale/, AdsScripts/), its scenes
+# (scenes/), its generated content (assets/), its adapters for the automation (automation/) and
+# the executable.
 file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/Scripts/*.cpp ${CMAKE_SOURCE_DIR}/Whale/*.cpp
   ${CMAKE_SOURCE_DIR}/AdsScripts/*.cpp ${CMAKE_SOURCE_DIR}/scenes/*.cpp
+  ${CMAKE_SOURCE_DIR}/GameState/*.cpp ${CMAKE_SOURCE_DIR}/automation/*.cpp
   ${CMAKE_SOURCE_DIR}/assets/*.cpp)
 whale_library(whale_game
   SOURCES ${game_sources}

@@ -3,8 +3,9 @@
 #include "AdsScripts/AdMobScript.h"
 #include "AdsScripts/AppLovinScript.h"
 #include "AdsScripts/OrvoAdsScript.h"
-#include "Scripts/Constansts.h"
-#include "Scripts/PrefKeys.h"
+#include "GameState/Constansts.h"
+#include "GameState/PrefKeys.h"
+#include "GameState/SceneNames.h"
 #include "platform/ads/AdsRuntime.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
@@ -23,8 +24,14 @@ void AdsManager::Awake() {
       &gameObject(), [this](const std::string& name) { OnSceneLoaded(name); }, "OnSceneLoaded");
 }
 
+AdsManager* AdsManager::Find(World& world) {
+  GameObject* found = world.Find(kName);
+  return found ? found->GetComponent<AdsManager>() : nullptr;
+}
+
 void AdsManager::OnSceneLoaded(const std::string& sceneName) {
-  if (sceneName == "LoadingScene" || !admob) return;  // the loading screen keeps the banners
+  if (sceneName == SceneNames::LoadingScene || !admob)
+    return;  // the loading screen keeps the banners
   admob->ShowBanner(1);
   admob->HideBanner(2);
 }

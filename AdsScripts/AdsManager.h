@@ -27,9 +27,17 @@
 class AdMobScript;
 class AppLovinScript;
 class OrvoAdsScript;
+class World;
 
 class AdsManager : public Component {
  public:
+  // The persistent object that carries the coordinator, and its template.
+  static constexpr const char* kName = "AdsManager";
+  static constexpr const char* kTemplate = "Prefabs/AdsManager";
+  // The coordinator on the active object named "AdsManager", or nullptr while there is none
+  // (before the main menu has made it, and in tests that build a screen alone).
+  static AdsManager* Find(World& world);
+
   void Awake() override;
 
   // ---- banners (1: the standard banner at the top, any other number the 300 x 300 square)

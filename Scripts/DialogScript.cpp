@@ -1,5 +1,6 @@
 #include "Scripts/DialogScript.h"
 
+#include "GameState/SceneNames.h"
 #include "Scripts/SceneLoading.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -30,7 +31,7 @@ void DialogScript::Leave(const std::string& scene) {
 }
 
 void DialogScript::MainMenuClicked() {
-  Leave("MainMenu");
+  Leave(SceneNames::MainMenu);
 }
 
 void DialogScript::RestartClicked() {

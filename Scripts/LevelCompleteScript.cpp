@@ -3,9 +3,10 @@
 #include <string>
 
 #include "AdsScripts/AdsManager.h"
-#include "Scripts/Constansts.h"
-#include "Scripts/LevelsData.h"
-#include "Scripts/PrefKeys.h"
+#include "GameState/Constansts.h"
+#include "GameState/LevelsData.h"
+#include "GameState/PrefKeys.h"
+#include "GameState/SceneNames.h"
 #include "Scripts/SceneLoading.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -34,7 +35,7 @@ void LevelCompleteScript::Start() {
   if (coinsText) coinsText->text = std::to_string(balance);
 
   StartCoroutine(ShowDialog(kShowDelay));
-  if (GameObject* ads = world().Find("AdsManager")) adsManager = ads->GetComponent<AdsManager>();
+  adsManager = AdsManager::Find(world());
   if (prefs.GetInt(PrefKeys::DidRate, 0) == 0 && level % 2 == 0) StartCoroutine(ShowRateDialog());
   prefs.SetInt(PrefKeys::FirstTimeGamePlayAd, 1);
   if (prefs.GetInt(PrefKeys::UnlockedLevels, PrefKeys::UnlockedLevelsDefault) < level + 1)
@@ -77,7 +78,7 @@ void LevelCompleteScript::NextLevelClicked() {
   LeaveLevel();
   ++Constansts::levelNum;
   LogEvent("Playing Level " + std::to_string(Constansts::levelNum));
-  SceneLoading::LoadThroughLoadingScene(world(), "SelectionScene");
+  SceneLoading::LoadThroughLoadingScene(world(), SceneNames::SelectionScene);
 }
 
 void LevelCompleteScript::RestartClicked() {
@@ -88,12 +89,12 @@ void LevelCompleteScript::RestartClicked() {
 
 void LevelCompleteScript::MainMenuClicked() {
   LeaveLevel();
-  SceneLoading::LoadThroughLoadingScene(world(), "MainMenu");
+  SceneLoading::LoadThroughLoadingScene(world(), SceneNames::MainMenu);
 }
 
 void LevelCompleteScript::LevelsClicked() {
   LeaveLevel();
-  world().LoadScene("LevelSelection");
+  world().LoadScene(SceneNames::LevelSelection);
 }
 
 void LevelCompleteScript::DisMissAnimation() {

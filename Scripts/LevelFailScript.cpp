@@ -3,8 +3,9 @@
 #include <string>
 
 #include "AdsScripts/AdsManager.h"
-#include "Scripts/Constansts.h"
-#include "Scripts/PrefKeys.h"
+#include "GameState/Constansts.h"
+#include "GameState/PrefKeys.h"
+#include "GameState/SceneNames.h"
 #include "Scripts/SceneLoading.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -17,7 +18,7 @@ void LevelFailScript::Start() {
   buttonSound = DialogTransition::FindButtonSound(world());
   if (levelText) levelText->text = "Level " + std::to_string(Constansts::levelNum);
   if (Transform* panel = transform().Find("Dialog")) kTransition.SlideIn(&panel->gameObject());
-  if (GameObject* ads = world().Find("AdsManager")) adsManager = ads->GetComponent<AdsManager>();
+  adsManager = AdsManager::Find(world());
   StartCoroutine(PlayDialogSound());
   if (adsManager) {
     adsManager->ShowAdmobInterstitial();
@@ -45,12 +46,12 @@ void LevelFailScript::RestartClicked() {
 
 void LevelFailScript::MainMenuClicked() {
   LeaveLevel();
-  world().LoadScene("MainMenu");
+  world().LoadScene(SceneNames::MainMenu);
 }
 
 void LevelFailScript::LevelsClicked() {
   LeaveLevel();
-  world().LoadScene("LevelSelection");
+  world().LoadScene(SceneNames::LevelSelection);
 }
 
 void LevelFailScript::WatchAdClicked() {}

@@ -1,9 +1,9 @@
 #include "Scripts/LevelManagerScript.h"
 
 #include "AdsScripts/AdsManager.h"
-#include "Scripts/Constansts.h"
-#include "Scripts/LevelsData.h"
-#include "Scripts/PrefKeys.h"
+#include "GameState/Constansts.h"
+#include "GameState/LevelsData.h"
+#include "GameState/PrefKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -18,10 +18,8 @@ void SetActiveIfSet(GameObject* object, bool value) {
 }  // namespace
 
 void LevelManagerScript::Awake() {
-  if (GameObject* ads = world().Find("AdsManager")) {
-    adsManager = ads->GetComponent<AdsManager>();
-    if (adsManager) adsManager->ShowBanner(1);
-  }
+  adsManager = AdsManager::Find(world());
+  if (adsManager) adsManager->ShowBanner(1);
 
   // Only "effects off" pauses; the pause menu is what clears the pause again.
   if (world().Get<Prefs>().GetInt(PrefKeys::Sfx, 0) == 1)

@@ -4,10 +4,10 @@
 #include <climits>
 #include <string>
 
-#include "Scripts/Constansts.h"
+#include "GameState/Constansts.h"
+#include "GameState/LevelsData.h"
+#include "GameState/PrefKeys.h"
 #include "Scripts/HealthScript.h"
-#include "Scripts/LevelsData.h"
-#include "Scripts/PrefKeys.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"

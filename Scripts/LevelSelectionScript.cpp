@@ -1,9 +1,10 @@
 #include "Scripts/LevelSelectionScript.h"
 
 #include "AdsScripts/AdsManager.h"
-#include "Scripts/Constansts.h"
+#include "GameState/Constansts.h"
+#include "GameState/PrefKeys.h"
+#include "GameState/SceneNames.h"
 #include "Scripts/MusicObject.h"
-#include "Scripts/PrefKeys.h"
 #include "Scripts/SceneLoading.h"
 #include "Scripts/Sfx.h"
 #include "platform/audio/AudioSource.h"
@@ -11,8 +12,7 @@
 #include "platform/prefs/Prefs.h"
 
 void LevelSelectionScript::FindAdsManager() {
-  GameObject* ads = world().Find("AdsManager");
-  adsManager = ads ? ads->GetComponent<AdsManager>() : nullptr;
+  adsManager = AdsManager::Find(world());
 }
 
 void LevelSelectionScript::Awake() {
@@ -62,12 +62,12 @@ void LevelSelectionScript::PlayClicked() {
   Constansts::adCount += 1;
   if (adsManager)
     adsManager->LogEvent("Level " + std::to_string(Constansts::levelNum) + " Clicked");
-  SceneLoading::LoadThroughLoadingScene(world(), "Level");
+  SceneLoading::LoadThroughLoadingScene(world(), SceneNames::Level);
 }
 
 void LevelSelectionScript::BackClicked() {
   ButtonClick();
-  world().LoadScene("MainMenu");
+  world().LoadScene(SceneNames::MainMenu);
 }
 
 void LevelSelectionScript::CancelClicked() {

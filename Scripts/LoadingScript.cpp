@@ -1,16 +1,17 @@
 #include "Scripts/LoadingScript.h"
 
 #include "AdsScripts/AdsManager.h"
-#include "Scripts/Constansts.h"
+#include "GameState/Constansts.h"
+#include "GameState/PrefKeys.h"
+#include "GameState/SceneNames.h"
 #include "Scripts/GameLinks.h"
-#include "Scripts/PrefKeys.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 
 void LoadingScript::Start() {
   World& w = world();
-  if (GameObject* ads = w.Find("AdsManager")) adsManager = ads->GetComponent<AdsManager>();
+  adsManager = AdsManager::Find(w);
   Prefs& prefs = w.Get<Prefs>();
   const int count = static_cast<int>(std::min(links.size(), bannerSprites.size()));
   if (count == 0) {
@@ -32,7 +33,7 @@ Coroutine LoadingScript::LoadLevel() {
     world().LoadScene(*Constansts::SceneToLoad);
   } else {
     world().log.Error("loading screen: no scene to load was named; opening the main menu");
-    world().LoadScene("MainMenu");
+    world().LoadScene(SceneNames::MainMenu);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "Scripts/MainLoadingScene.h"
 
+#include "GameState/SceneNames.h"
 #include "platform/core/World.h"
 
 void MainLoadingScene::Start() {
@@ -12,5 +13,5 @@ void MainLoadingScene::Start() {
 
 Coroutine MainLoadingScene::LoadScene() {
   co_await WaitForSeconds(kWait);
-  world().LoadScene("MainMenu");
+  world().LoadScene(SceneNames::MainMenu);
 }

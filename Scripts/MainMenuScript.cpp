@@ -1,10 +1,11 @@
 #include "Scripts/MainMenuScript.h"
 
 #include "AdsScripts/AdsManager.h"
-#include "Scripts/Constansts.h"
+#include "GameState/Constansts.h"
+#include "GameState/PrefKeys.h"
+#include "GameState/SceneNames.h"
 #include "Scripts/GameLinks.h"
 #include "Scripts/MusicObject.h"
-#include "Scripts/PrefKeys.h"
 #include "Scripts/SceneLoading.h"
 #include "Scripts/Sfx.h"
 #include "platform/audio/AudioSource.h"
@@ -25,12 +26,12 @@ void MainMenuScript::Start() {
   if (!w.FindWithTag(MusicObject::kTag) && prefs.GetInt(PrefKeys::Mfx, 0) == 0)
     MusicObject::Create(w);
 
-  if (GameObject* found = w.Find("AdsManager")) {
-    adsManager = found->GetComponent<AdsManager>();
+  if (w.Find(AdsManager::kName)) {
+    adsManager = AdsManager::Find(w);
     if (adsManager) adsManager->ShowBanner(1);
-  } else if (GameObject* made = w.Instantiate("Prefabs/AdsManager")) {
+  } else if (GameObject* made = w.Instantiate(AdsManager::kTemplate)) {
     w.DontDestroyOnLoad(made);
-    made->name = "AdsManager";
+    made->name = AdsManager::kName;
     adsManager = made->GetComponent<AdsManager>();
   }
 
@@ -69,7 +70,7 @@ void MainMenuScript::PlayClicked(GameObject*) {
   ButtonClick();
   Constansts::isFromGamePlay = true;
   LogEvent("PlayClicked");
-  SceneLoading::LoadThroughLoadingScene(world(), "ModeSelectionScene");
+  SceneLoading::LoadThroughLoadingScene(world(), SceneNames::ModeSelectionScene);
 }
 
 void MainMenuScript::SettingsClicked() {

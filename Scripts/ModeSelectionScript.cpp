@@ -1,7 +1,8 @@
 #include "Scripts/ModeSelectionScript.h"
 
 #include "AdsScripts/AdsManager.h"
-#include "Scripts/Constansts.h"
+#include "GameState/Constansts.h"
+#include "GameState/SceneNames.h"
 #include "Scripts/GameLinks.h"
 #include "Scripts/SceneLoading.h"
 #include "Scripts/Sfx.h"
@@ -9,7 +10,7 @@
 #include "platform/input/Input.h"
 
 void ModeSelectionScript::Start() {
-  if (GameObject* ads = world().Find("AdsManager")) adsManager = ads->GetComponent<AdsManager>();
+  adsManager = AdsManager::Find(world());
   if (adsManager) adsManager->HideBanner(1);
 }
 
@@ -20,7 +21,7 @@ void ModeSelectionScript::Update() {
 void ModeSelectionScript::Choose(int levelNum) {
   if (sfx) sfx->PlayButtonSound();
   Constansts::levelNum = levelNum;
-  SceneLoading::LoadThroughLoadingScene(world(), "SelectionScene");
+  SceneLoading::LoadThroughLoadingScene(world(), SceneNames::SelectionScene);
 }
 
 void ModeSelectionScript::ChallengesClicked() {
@@ -32,7 +33,7 @@ void ModeSelectionScript::FreeModeClicked() {
 }
 
 void ModeSelectionScript::BackClicked() {
-  SceneLoading::LoadThroughLoadingScene(world(), "MainMenu");
+  SceneLoading::LoadThroughLoadingScene(world(), SceneNames::MainMenu);
 }
 
 void ModeSelectionScript::BannerAdClicked() {

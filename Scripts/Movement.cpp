@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Scripts/PrefKeys.h"
+#include "GameState/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"

@@ -1,8 +1,8 @@
 #include "Scripts/ObjectiveDialogScript.h"
 
+#include "GameState/Constansts.h"
+#include "GameState/LevelsData.h"
 #include "Scripts/AutoType.h"
-#include "Scripts/Constansts.h"
-#include "Scripts/LevelsData.h"
 #include "Scripts/Sfx.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"

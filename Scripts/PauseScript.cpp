@@ -3,8 +3,9 @@
 #include <string>
 
 #include "AdsScripts/AdsManager.h"
-#include "Scripts/Constansts.h"
-#include "Scripts/PrefKeys.h"
+#include "GameState/Constansts.h"
+#include "GameState/PrefKeys.h"
+#include "GameState/SceneNames.h"
 #include "Scripts/Sfx.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -14,7 +15,7 @@
 #include "platform/ui/Text.h"
 
 void PauseScript::Awake() {
-  if (GameObject* ads = world().Find("AdsManager")) adsManager = ads->GetComponent<AdsManager>();
+  adsManager = AdsManager::Find(world());
   dialogSound = GetComponent<AudioSource>();
   if (levelText) levelText->text = "Level " + std::to_string(Constansts::levelNum);
   music = world().Find("Music");
@@ -71,7 +72,7 @@ void PauseScript::MainMenuClicked() {
 void PauseScript::LevelsClicked() {
   DialogTransition::Click(world(), buttonSound);
   world().time.timeScale = 1;
-  world().LoadScene("LevelSelection");
+  world().LoadScene(SceneNames::LevelSelection);
 }
 
 void PauseScript::SfxClicked() {

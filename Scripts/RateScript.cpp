@@ -1,6 +1,6 @@
 #include "Scripts/RateScript.h"
 
-#include "Scripts/PrefKeys.h"
+#include "GameState/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"

@@ -10,8 +10,6 @@ class World;
 
 namespace SceneLoading {
 
-inline constexpr const char* kLoadingScene = "LoadingScene";
-
 // SceneToLoad := `target`, then "LoadingScene" (or, without one, `target` itself) at the end of
 // this frame.
 void LoadThroughLoadingScene(World& world, const std::string& target);

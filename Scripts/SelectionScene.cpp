@@ -1,8 +1,9 @@
 #include "Scripts/SelectionScene.h"
 
 #include "AdsScripts/AdsManager.h"
-#include "Scripts/Constansts.h"
-#include "Scripts/PrefKeys.h"
+#include "GameState/Constansts.h"
+#include "GameState/PrefKeys.h"
+#include "GameState/SceneNames.h"
 #include "Scripts/SceneLoading.h"
 #include "Scripts/Sfx.h"
 #include "platform/core/World.h"
@@ -97,8 +98,7 @@ void SelectionScene::FreeCoinsClicked() {
 void SelectionScene::WatchVideoClicked() {
   if (sfx) sfx->PlayButtonSound();
   if (watchVideoDialog) watchVideoDialog->SetActive(false);
-  GameObject* ads = world().Find("AdsManager");
-  AdsManager* manager = ads ? ads->GetComponent<AdsManager>() : nullptr;
+  AdsManager* manager = AdsManager::Find(world());
   // The reward reaches this screen by name; the coordinator drops it if the screen has gone.
   if (manager) manager->ShowRewardedVideoAd(this, "GiveReward");
 }
@@ -114,12 +114,12 @@ void SelectionScene::PlayClicked() {
   if (sfx) sfx->PlayButtonSound();
   world().Get<Prefs>().SetInt(PrefKeys::Whale, selectedSharkNum);
   Constansts::selectedWhale = selectedSharkNum;
-  SceneLoading::LoadThroughLoadingScene(world(),
-                                        Constansts::levelNum == 11 ? "Level" : "LevelSelection");
+  SceneLoading::LoadThroughLoadingScene(
+      world(), Constansts::levelNum == 11 ? SceneNames::Level : SceneNames::LevelSelection);
 }
 
 void SelectionScene::BackClicked() {
-  SceneLoading::LoadThroughLoadingScene(world(), "MainMenu");
+  SceneLoading::LoadThroughLoadingScene(world(), SceneNames::MainMenu);
 }
 
 const MethodTable& SelectionScene::Methods() const {

@@ -1,7 +1,7 @@
 #include "Scripts/Sfx.h"
 
+#include "GameState/PrefKeys.h"
 #include "Scripts/MusicObject.h"
-#include "Scripts/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Scripts/Constansts.h"
+#include "GameState/Constansts.h"
+#include "GameState/LevelsData.h"
 #include "Scripts/LevelManagerScript.h"
-#include "Scripts/LevelsData.h"
 #include "platform/core/World.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/NumberFormat.h"

@@ -8,7 +8,7 @@ void WatchVideoDialogScript::OnEnable() {
 }
 
 void WatchVideoDialogScript::Start() {
-  if (GameObject* ads = world().Find("AdsManager")) adsManager = ads->GetComponent<AdsManager>();
+  adsManager = AdsManager::Find(world());
 }
 
 void WatchVideoDialogScript::YesClicked() {

@@ -1,6 +1,6 @@
 #include "Whale/ContinueFromCrashScript.h"
 
-#include "Scripts/Constansts.h"
+#include "GameState/Constansts.h"
 #include "Scripts/TimeScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,6 +1,6 @@
 #include "Whale/WhaleInputController.h"
 
-#include "Scripts/Constansts.h"
+#include "GameState/Constansts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"

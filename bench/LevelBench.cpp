@@ -40,8 +40,8 @@
 #include <vector>
 
 #include "BareProbe.h"
-#include "Scripts/Constansts.h"
-#include "Scripts/LevelsData.h"
+#include "GameState/Constansts.h"
+#include "GameState/LevelsData.h"
 #include "bench/BenchKit.h"
 #include "platform/app/GameContent.h"
 #include "platform/app/Script.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Constansts.h"
+#include "GameState/Constansts.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/LevelAssets.h"
 #include "assets/MenuAssets.h"

@@ -13,7 +13,7 @@
 
 GameObject* BuildAdsManagerTemplate(World& w) {
   SettingsFile file(w.application.dataPath + "/" + kAdsSettingsFile, w.log);
-  GameObject* o = w.CreateObject("AdsManager");
+  GameObject* o = w.CreateObject(AdsManager::kName);
   o->AddComponent<AdsManager>();
 
   auto* admob = o->AddComponent<AdMobScript>();

@@ -1,30 +1,33 @@
 // The game's content as the app sees it: its title, every scene and object template, the scene
 // the game starts in, and for automation scripts the game state by field name, the seek bot and
 // the random player's rules.
+#include "AdsScripts/AdsManager.h"
+#include "GameState/SceneNames.h"
+#include "Scripts/MusicObject.h"
+#include "assets/GameSounds.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/LevelAssets.h"
+#include "automation/GameSoakRules.h"
+#include "automation/GameStateFields.h"
+#include "automation/SeekBot.h"
 #include "platform/app/GameContent.h"
 #include "platform/core/World.h"
-#include "scenes/GameSoakRules.h"
-#include "scenes/GameSounds.h"
-#include "scenes/GameStateFields.h"
 #include "scenes/Scenes.h"
-#include "scenes/SeekBot.h"
 
 namespace {
 
 // Every scene by name and every object template by resource path, once at start-up.
 void RegisterScenes(World& world) {
-  world.RegisterScene(kBootScene, BuildBootScene);
-  world.RegisterScene("LoadingScene", BuildLoadingScene);
-  world.RegisterScene("MainMenu", BuildMainMenuScene);
-  world.RegisterScene("ModeSelectionScene", BuildModeSelectionScene);
-  world.RegisterScene("SelectionScene", BuildSelectionScene);
-  world.RegisterScene("LevelSelection", BuildLevelSelectionScene);
-  world.RegisterScene("Level", BuildLevelScene);
+  world.RegisterScene(SceneNames::Boot, BuildBootScene);
+  world.RegisterScene(SceneNames::LoadingScene, BuildLoadingScene);
+  world.RegisterScene(SceneNames::MainMenu, BuildMainMenuScene);
+  world.RegisterScene(SceneNames::ModeSelectionScene, BuildModeSelectionScene);
+  world.RegisterScene(SceneNames::SelectionScene, BuildSelectionScene);
+  world.RegisterScene(SceneNames::LevelSelection, BuildLevelSelectionScene);
+  world.RegisterScene(SceneNames::Level, BuildLevelScene);
   world.RegisterPrefab("Prefabs/Blood", BuildBloodTemplate);
-  world.RegisterPrefab("Prefabs/Music", BuildMusicTemplate);
-  world.RegisterPrefab("Prefabs/AdsManager", BuildAdsManagerTemplate);
+  world.RegisterPrefab(MusicObject::kTemplate, BuildMusicTemplate);
+  world.RegisterPrefab(AdsManager::kTemplate, BuildAdsManagerTemplate);
 }
 
 class WhaleContent : public GameContent {
@@ -36,7 +39,7 @@ class WhaleContent : public GameContent {
     SynthesiseSoundsAhead(world);
   }
   void Register(World& world) override { RegisterScenes(world); }
-  std::string firstScene() const override { return kBootScene; }
+  std::string firstScene() const override { return SceneNames::Boot; }
   std::vector<StateField> StateFields() const override { return GameStateFields(); }
   std::vector<StoredKey> StoredKeys() const override { return GameStoredKeys(); }
   MonkeyRules Monkey() const override { return GameMonkeyRules(); }

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Scripts/LevelsData.h"
+#include "GameState/LevelsData.h"
 #include "platform/math/Vector3.h"
 
 enum class LevelSpecial { None, Chest, Barrel, Net };

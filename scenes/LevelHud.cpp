@@ -3,6 +3,7 @@
 #include "Scripts/HealthScript.h"
 #include "Scripts/TimeScript.h"
 #include "Whale/WhaleInputController.h"
+#include "assets/GameSounds.h"
 #include "assets/InterfaceAssets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameSounds.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneKitUi.h"
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "GameState/Constansts.h"
+#include "GameState/LevelsData.h"
 #include "Scripts/Camera/LevelCompleteCameraOrbitScript.h"
 #include "Scripts/Camera/TopViewCameraScript.h"
 #include "Scripts/CollisionDetectionScript.h"
-#include "Scripts/Constansts.h"
 #include "Scripts/LevelManagerScript.h"
 #include "Scripts/LevelScript.h"
-#include "Scripts/LevelsData.h"
 #include "Scripts/Movement.h"
 #include "Scripts/TimeScript.h"
 #include "Scripts/WhaleFishDetectorScript.h"
@@ -26,6 +26,7 @@
 #include "Whale/FishMovementScript.h"
 #include "Whale/PlayerSpawnerScript.h"
 #include "Whale/WhaleInputController.h"
+#include "assets/GameSounds.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/LevelAssets.h"
 #include "assets/Seabed.h"
@@ -50,7 +51,6 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "scenes/GameSounds.h"
 #include "scenes/LevelBounds.h"
 #include "scenes/LevelContents.h"
 #include "scenes/LevelDialogs.h"

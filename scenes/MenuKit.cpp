@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Scripts/Sfx.h"
+#include "assets/GameSounds.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/MenuAssets.h"
 #include "platform/audio/AudioSource.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameSounds.h"
 
 using namespace SceneKit;
 

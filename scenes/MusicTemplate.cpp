@@ -2,9 +2,9 @@
 // source that plays as soon as the object exists. Whoever makes it keeps it (persistent, named
 // "Music").
 #include "Scripts/MusicObject.h"
+#include "assets/GameSounds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
-#include "scenes/GameSounds.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 

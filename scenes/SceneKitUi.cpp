@@ -1,12 +1,12 @@
 #include "scenes/SceneKitUi.h"
 
+#include "assets/GameSounds.h"
 #include "assets/InterfaceAssets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameSounds.h"
 
 namespace SceneKit {
 

@@ -6,8 +6,6 @@
 class GameObject;
 class World;
 
-inline constexpr const char* kBootScene = "Boot";
-
 // Scenes.
 void BuildBootScene(World& world);
 void BuildLoadingScene(World& world);         // "LoadingScene"

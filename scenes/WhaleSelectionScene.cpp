@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Scripts/SelectionScene.h"
+#include "assets/GameSounds.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/LevelAssets.h"
 #include "assets/MenuAssets.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameSounds.h"
 #include "scenes/MenuKit.h"
 #include "scenes/Scenes.h"
 

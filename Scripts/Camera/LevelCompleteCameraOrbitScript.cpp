@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Scripts/Constansts.h"
+#include "GameState/Constansts.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/ScreenCapture.h"

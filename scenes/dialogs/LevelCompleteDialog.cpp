@@ -4,12 +4,12 @@
 
 #include "Scripts/LevelCompleteScript.h"
 #include "Scripts/StarAnimationScript.h"
+#include "assets/GameSounds.h"
 #include "assets/InterfaceAssets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameSounds.h"
 #include "scenes/ShowWith.h"
 
 using namespace SceneKit;

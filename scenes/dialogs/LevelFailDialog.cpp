@@ -1,10 +1,10 @@
 #include "scenes/dialogs/LevelFailDialog.h"
 
 #include "Scripts/LevelFailScript.h"
+#include "assets/GameSounds.h"
 #include "assets/InterfaceAssets.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameSounds.h"
 
 using namespace SceneKit;
 

@@ -2,13 +2,13 @@
 
 #include "Scripts/AutoType.h"
 #include "Scripts/ObjectiveDialogScript.h"
+#include "assets/GameSounds.h"
 #include "assets/InterfaceAssets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameSounds.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneKitUi.h"
 

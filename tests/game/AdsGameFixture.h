@@ -10,11 +10,11 @@
 #include "AdsScripts/AdsManager.h"
 #include "AdsScripts/AppLovinScript.h"
 #include "AdsScripts/OrvoAdsScript.h"
-#include "GameFixture.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/AdsRuntime.h"
 #include "scenes/Scenes.h"
 #include "tests/TempFolder.h"
+#include "tests/game/GameFixture.h"
 
 // Records the callbacks of a rewarded video, as a screen's handlers would receive them.
 class VideoCaller : public Component {

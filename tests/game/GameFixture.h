@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "GameState/Constansts.h"
 #include "Scripts/CollisionDetectionScript.h"
-#include "Scripts/Constansts.h"
 #include "Scripts/LevelScript.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "AdsGameFixture.h"
+#include "tests/game/AdsGameFixture.h"
 
 struct MenuFixture : AdsScene {
   int musicMade = 0, adsMade = 0;

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "Scripts/Constansts.h"
+#include "GameState/Constansts.h"
 #include "Whale/WhaleInputController.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"

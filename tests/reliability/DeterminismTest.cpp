@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Constansts.h"
+#include "GameState/Constansts.h"
 #include "platform/app/GameContent.h"
 #include "platform/app/SceneHash.h"
 #include "platform/app/Script.h"

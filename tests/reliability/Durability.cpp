@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/GameSoakRules.h"
+#include "automation/GameSoakRules.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

@@ -1,0 +1,99 @@
+#include "assets/GameSounds.h"
+
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "assets/SoundSynth.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/BackgroundWork.h"
+#include "platform/core/World.h"
+
+namespace {
+
+using Samples = std::vector<float>;
+
+struct Row {
+  Sound sound;
+  const char* name;
+  Samples (*synthesise)();
+  bool ahead;  // one of the screens' sounds, made ahead
+};
+
+constexpr Row kSounds[] = {
+    {Sound::Click, "Click", SoundSynth::Click, true},
+    {Sound::TypeTick, "TypeTick", SoundSynth::TypeTick, true},
+    {Sound::DialogIn, "DialogIn", [] { return SoundSynth::Whoosh(true); }, true},
+    {Sound::DialogOut, "DialogOut", [] { return SoundSynth::Whoosh(false); }, true},
+    {Sound::Eat, "Eat", SoundSynth::Eat, true},
+    {Sound::Coin, "Coin", SoundSynth::Coin, true},
+    {Sound::Barrel, "Barrel", SoundSynth::Barrel, true},
+    {Sound::WhaleSong, "WhaleSong", SoundSynth::WhaleSong, true},
+    {Sound::Underwater, "Underwater_Audio", [] { return SoundSynth::OceanAmbience(); }, true},
+    {Sound::Fanfare, "Fanfare", SoundSynth::Fanfare, true},
+    {Sound::StarChime, "StarChime", SoundSynth::StarChime, true},
+    {Sound::FailJingle, "FailJingle", SoundSynth::FailJingle, true},
+    // The music plays from the main menu on, seconds after the start: made when it is needed.
+    {Sound::Music, "Music", SoundSynth::Music, false},
+};
+
+constexpr bool InOrder() {
+  if (std::size(kSounds) != static_cast<std::size_t>(Sound::Music) + 1) return false;
+  for (std::size_t i = 0; i < std::size(kSounds); ++i)
+    if (static_cast<std::size_t>(kSounds[i].sound) != i) return false;
+  return true;
+}
+static_assert(InOrder(), "kSounds lists every sound once, in the order of the enum");
+
+std::vector<std::size_t> AheadRows() {
+  std::vector<std::size_t> rows;
+  for (std::size_t i = 0; i < std::size(kSounds); ++i)
+    if (kSounds[i].ahead) rows.push_back(i);
+  return rows;
+}
+
+// The screens' sounds being made, between SynthesiseSoundsAhead and the first SoundClip.
+struct SoundsAhead {
+  BackgroundWork::Batch<Samples> samples;
+  bool taken = false;
+};
+
+AudioClip* Keep(Resources& res, const Row& row, Samples samples) {
+  return res.Add(row.name,
+                 AudioClip::FromSamples(row.name, std::move(samples), SoundSynth::kSampleRate, 1));
+}
+
+}  // namespace
+
+void SynthesiseSoundsAhead(World& world) {
+  Resources& res = world.resources;
+  if (res.Get<SoundsAhead>("Content/SoundsAhead")) return;
+  const std::vector<std::size_t> rows = AheadRows();
+  for (std::size_t r : rows)
+    if (res.Get<AudioClip>(kSounds[r].name)) return;  // made already
+  res.Add("Content/SoundsAhead",
+          std::make_unique<SoundsAhead>(
+              SoundsAhead{BackgroundWork::Batch<Samples>(
+                              rows.size(), BackgroundWork::Lanes(1),
+                              [rows](std::size_t i) { return kSounds[rows[i]].synthesise(); }),
+                          false}));
+}
+
+AudioClip* SoundClip(World& world, Sound sound) {
+  Resources& res = world.resources;
+  const Row& row = kSounds[static_cast<std::size_t>(sound)];
+  if (AudioClip* made = res.Get<AudioClip>(row.name)) return made;
+  if (auto* ahead = res.Get<SoundsAhead>("Content/SoundsAhead");
+      ahead && !ahead->taken && row.ahead) {
+    ahead->taken = true;
+    std::vector<Samples> samples = ahead->samples.Take();
+    const std::vector<std::size_t> rows = AheadRows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (!res.Get<AudioClip>(kSounds[rows[i]].name))
+        Keep(res, kSounds[rows[i]], std::move(samples[i]));
+    return res.Get<AudioClip>(row.name);
+  }
+  return Keep(res, row, row.synthesise());
+}
