@@ -10,7 +10,6 @@
 #include "Scripts/GameLinks.h"
 #include "Scripts/MainMenuScript.h"
 #include "Scripts/MovieCaptureScript.h"
-#include "Scripts/RateScript.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/MenuAssets.h"
 #include "platform/core/World.h"
@@ -111,7 +110,6 @@ void BuildMainMenuScene(World& w) {
   script->mfxEnabled = mfx.on;
   script->mfxDisabled = mfx.off;
   script->rateDialog = rate.root;
-  rate.script->packageName = links.gamePackage;
   script->exitDialog = exit.root;
   script->buttonSound = screen.buttonSound;
   script->packageName = links.gamePackage;

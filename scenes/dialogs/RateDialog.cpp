@@ -1,5 +1,6 @@
 #include "scenes/dialogs/RateDialog.h"
 
+#include "Scripts/GameLinks.h"
 #include "Scripts/RateScript.h"
 #include "assets/InterfaceAssets.h"
 #include "platform/core/World.h"
@@ -29,5 +30,6 @@ RateDialog BuildRateDialog(World& w, const InterfaceAssets& a, Transform* canvas
                 {{"Rate", LabelledButton(a.button, "RATE"), d.script, "RateClicked"},
                  {"NotNow", LabelledButton(a.blueButton, "NOT NOW"), d.script, "NotNowClicked"}});
   d.script->dialog = d.panel;
+  d.script->packageName = GameLinks::Get(w).gamePackage;
   return d;
 }
