@@ -3,6 +3,9 @@
 // label "Objective", the pause button, the joystick, the move button, the free-mode
 // "HealthBar"), the time-up picture "TimeUp" and the "ButtonSound" source; and the sheet that
 // hides the first moments of the level, built after the dialogs so that it covers them too.
+//
+// The map view is part of the HUD to the player: hiding "GameUI" (a time-up, a win) takes it
+// away too, and showing it again (a video that continues the level) brings it back.
 #pragma once
 
 class AudioSource;
@@ -34,7 +37,9 @@ struct LevelHud {
   AudioSource* buttonSound = nullptr;
 };
 
-// Builds the canvas and the HUD; the move button drives `whale`.
-LevelHud BuildLevelHud(World& world, const InterfaceAssets& assets, WhaleInputController* whale);
+// Builds the canvas and the HUD; the move button drives `whale`, and `mapView` (the map camera's
+// object, may be null) goes with the HUD.
+LevelHud BuildLevelHud(World& world, const InterfaceAssets& assets, WhaleInputController* whale,
+                       GameObject* mapView);
 // The sheet over the whole canvas for the level's first two seconds, fading out.
 GameObject* BuildLevelSheet(World& world, const InterfaceAssets& assets, Transform* canvas);
