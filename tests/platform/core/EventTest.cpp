@@ -127,12 +127,13 @@ TEST_F(Events, AnObjectArgumentArrivesAsTheObjectOrItsComponentAndAsNullOnceItIs
   EXPECT_FALSE(raiser.click.HasMethod("Pick", ObjectRef(bare)));
   EXPECT_EQ(DescribeHandler("Copy", ObjectRef(box)), "Copy(<ShareField>)");
 
+  const ObjectRef field(box);
   world.Destroy(box);
   EndFrame();
   calls.clear();
   raiser.Click();
   EXPECT_EQ(calls, (std::vector<std::string>{"Pick null", "Copy null", "Copy null", "Copy null"}));
-  EXPECT_EQ(DescribeHandler("Copy", ObjectRef(box)), "Copy(<gone>)");
+  EXPECT_EQ(DescribeHandler("Copy", field), "Copy(<gone>)");
 }
 
 TEST_F(Events, ListenersTiedToAnObjectGoWhenItIsDestroyed) {
