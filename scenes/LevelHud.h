@@ -3,6 +3,8 @@
 // label "Objective", the pause button, the joystick, the move button, the free-mode
 // "HealthBar"), the time-up picture "TimeUp" and the "ButtonSound" source; and the sheet that
 // hides the first moments of the level, built after the dialogs so that it covers them too.
+// "GameUI" puts the joystick and the move button on the sides the player chose (its
+// ControlsLayoutScript hears "ControlsChanged").
 //
 // The map view is part of the HUD to the player: hiding "GameUI" (a time-up, a win) takes it
 // away too, and showing it again (a video that continues the level) brings it back.

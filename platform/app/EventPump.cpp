@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/Rumble.h"
 #include "platform/render/RenderWindow.h"
 
 namespace {
@@ -52,6 +53,9 @@ EventPump::EventPump(World& world, RenderWindow& window) : world_(world), window
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     world_.log.Error(std::string("gamepads are not available: ") + SDL_GetError());
+  OpenVibrators();
+  world_.Get<Rumble>().SetDevice(
+      [this](float strength, float seconds) { Pulse(strength, seconds); });
   world_.screen.size = {static_cast<float>(window_.width()), static_cast<float>(window_.height())};
   Log& log = world_.log;
   world_.application.openUrlHook = [&log](const std::string& url) {
@@ -61,8 +65,46 @@ EventPump::EventPump(World& world, RenderWindow& window) : world_(world), window
 
 EventPump::~EventPump() {
   world_.application.openUrlHook = nullptr;
+  world_.Get<Rumble>().SetDevice({});
+  for (SDL_Haptic* h : vibrators_) SDL_HapticClose(h);
+  if (SDL_WasInit(SDL_INIT_HAPTIC)) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
   for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void EventPump::OpenVibrators() {
+  // Most machines have no haptic device; a phone has its vibrator. Not being able to use one is
+  // no fault worth a line: the game simply does not vibrate.
+  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
+  // A gamepad's own haptic device rumbles through its controller already.
+  std::vector<int> gamepads;
+  for (int j = 0; j < SDL_NumJoysticks(); ++j) {
+    SDL_Joystick* stick = SDL_JoystickOpen(j);
+    if (!stick) continue;
+    if (SDL_JoystickIsHaptic(stick) == SDL_TRUE)
+      if (SDL_Haptic* h = SDL_HapticOpenFromJoystick(stick)) {
+        gamepads.push_back(SDL_HapticIndex(h));
+        SDL_HapticClose(h);
+      }
+    SDL_JoystickClose(stick);
+  }
+  for (int i = 0; i < SDL_NumHaptics(); ++i) {
+    if (std::find(gamepads.begin(), gamepads.end(), i) != gamepads.end()) continue;
+    SDL_Haptic* h = SDL_HapticOpen(i);
+    if (!h) continue;
+    if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0)
+      vibrators_.push_back(h);
+    else
+      SDL_HapticClose(h);
+  }
+}
+
+void EventPump::Pulse(float strength, float seconds) {
+  if (paused_ || strength <= 0 || seconds <= 0) return;
+  const auto ms = static_cast<Uint32>(seconds * 1000);
+  const auto motor = static_cast<Uint16>(strength * 0xFFFF);
+  for (SDL_GameController* c : controllers_) SDL_GameControllerRumble(c, motor, motor, ms);
+  for (SDL_Haptic* h : vibrators_) SDL_HapticRumblePlay(h, strength, ms);
 }
 
 void EventPump::KeepLandscape() {

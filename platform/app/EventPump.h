@@ -9,6 +9,9 @@
 // - Gamepads (SDL's game-controller layer, plugged in at any time): the left stick is the
 //   joystick's gamepad source, A is "gamepad a", B and Start are "escape", the d-pad gives the
 //   arrow keys.
+// - Rumble pulses go to every gamepad's motors (SDL's game-controller rumble) and to every haptic
+//   device that is not a gamepad's (a phone's vibrator); nothing is felt while the game is in the
+//   background, or where no device can rumble.
 // - Minimised, hidden, focus lost or the app entering the background: the game hears
 //   OnApplicationPause(true) once, every key and pointer is released and every sound holds (the
 //   global audio pause); drawing stops while the window is hidden. Coming back lifts that pause
@@ -25,6 +28,7 @@
 class RenderWindow;
 class World;
 struct _SDL_GameController;
+struct _SDL_Haptic;
 
 class EventPump {
  public:
@@ -42,10 +46,13 @@ class EventPump {
   void SetBackground(bool minimised, bool focusLost, bool background);
   void KeepLandscape();
   int FingerId(int64_t sdlFinger, bool create);
+  void OpenVibrators();
+  void Pulse(float strength, float seconds);
 
   World& world_;
   RenderWindow& window_;
   std::vector<_SDL_GameController*> controllers_;
+  std::vector<_SDL_Haptic*> vibrators_;  // haptic devices that belong to no gamepad
   std::unordered_map<int64_t, int> fingers_;
   bool minimised_ = false, focusLost_ = false, background_ = false;
   bool paused_ = false;

@@ -54,8 +54,9 @@ std::string SecondsRange() {
 // Number of arguments each check takes.
 const std::map<std::string, int>& CheckArity() {
   static const std::map<std::string, int> arity{
-      {"scene", 1}, {"active", 1},    {"inactive", 1},    {"text", 2},   {"pref", 2},
-      {"state", 2}, {"timescale", 1}, {"audiopaused", 1}, {"played", 1}, {"visited", 1}};
+      {"scene", 1},  {"active", 1},  {"inactive", 1},  {"text", 2},
+      {"pref", 2},   {"state", 2},   {"timescale", 1}, {"audiopaused", 1},
+      {"played", 1}, {"visited", 1}, {"rumbled", 1},   {"rumbles", 1}};
   return arity;
 }
 
@@ -70,6 +71,8 @@ std::string ValidateCheck(const ScriptCheck& c, const Fields& fields) {
     return "timescale needs a number";
   if (c.kind == "audiopaused" && c.args[0] != "true" && c.args[0] != "false")
     return "audiopaused needs true or false";
+  if (c.kind == "rumbles" && (!NumberParse::Int(c.args[0], i) || i < 0))
+    return "rumbles needs a whole number from 0";
   return "";
 }
 

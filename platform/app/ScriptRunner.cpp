@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/Rumble.h"
 #include "platform/math/NumberParse.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Renderer.h"
@@ -162,6 +163,7 @@ bool ScriptRunner::RunExpect(const ScriptCommand& c) {
   Outcome o = Evaluate(c.check);
   if (!o.holds) Fail(c, "expected " + Describe(c.check) + ", found " + o.found);
   if (c.check.kind == "played") world_.Get<AudioSystem>().ClearPlayed();
+  if (c.check.kind == "rumbled" || c.check.kind == "rumbles") world_.Get<Rumble>().Clear();
   return false;
 }
 
@@ -184,6 +186,7 @@ bool ScriptRunner::RunGoto(const ScriptCommand& c) {
 
 bool ScriptRunner::RunClearPlayed(const ScriptCommand&) {
   world_.Get<AudioSystem>().ClearPlayed();
+  world_.Get<Rumble>().Clear();
   return false;
 }
 
@@ -423,6 +426,14 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
   if (k == "played") {
     bool p = world_.Get<AudioSystem>().WasPlayed(c.args[0]);
     return {p, p ? "played" : "not played"};
+  }
+  if (k == "rumbled") {
+    bool r = world_.Get<Rumble>().WasPlayed(c.args[0]);
+    return {r, r ? "rumbled" : "not rumbled"};
+  }
+  if (k == "rumbles") {
+    std::string n = std::to_string(world_.Get<Rumble>().pulses().size());
+    return {SameValue(c.args[0], n), n + " pulses"};
   }
   return {false, "unknown check"};
 }

@@ -85,6 +85,8 @@ TEST(ScriptParseTest, RefusesBadNumbersNamingTheLine) {
       {"seekall Fish 3 -1", "seekall needs a target, a count"},
       {"set pref Coins 2147483648", "pref value must be an integer"},
       {"expect pref Coins 1.5", "pref value must be an integer"},
+      {"expect rumbles -1", "rumbles needs a whole number from 0"},
+      {"expect rumbles some", "rumbles needs a whole number from 0"},
       {"set state lives 6", "cannot set state lives to '6': 0 to 5"},
       {"set state score 1", "unknown state field 'score'"},
       {"expect state score 1", "unknown state field 'score'"},
