@@ -69,6 +69,8 @@ void AppLovinScript::InitializeRewardedAds() {
   s.onRewardedReceivedReward.AddListener(
       owner, [this](const std::string&, const MediationReward&, const MediationAdInfo&) {
         world().log.Info("Rewarded ad received reward");
+        if (rewardReported) return;  // the SDK may report one reward twice
+        rewardReported = true;
         if (GameObject* sender = callSender.get()) sender->SendMessage("CallBackMethod", true);
       });
   LoadRewardedAd();
@@ -99,6 +101,7 @@ void AppLovinScript::ShowRewardedAd(GameObject* sender) {
     return;
   }
   callSender = ObjectRef(sender);
+  rewardReported = false;
   sdk().ShowRewardedAd(RewardedAdUnitId);
 }
 

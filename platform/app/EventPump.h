@@ -13,7 +13,7 @@
 //   OnApplicationPause(true) once, every key and pointer is released and every sound holds (the
 //   global audio pause); drawing stops while the window is hidden. Coming back lifts that pause
 //   (unless the game had set it itself) and raises OnApplicationPause(false).
-// It also routes Application::OpenURL to SDL_OpenURL (the system's handler, never a shell), and
+// It also routes Application::OpenURL to the system's handler (UrlOpener.h, never a shell), and
 // while the game asks for automatic rotation (Application::autoRotate) keeps the window wider
 // than tall, as a phone turning among its landscape orientations would.
 #pragma once
@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/app/UrlOpener.h"
 
 class RenderWindow;
 class World;
@@ -45,6 +47,7 @@ class EventPump {
 
   World& world_;
   RenderWindow& window_;
+  UrlOpener urls_;
   std::vector<_SDL_GameController*> controllers_;
   std::unordered_map<int64_t, int> fingers_;
   bool minimised_ = false, focusLost_ = false, background_ = false;
