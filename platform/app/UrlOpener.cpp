@@ -51,7 +51,7 @@ void UrlOpener::Open(const std::string& url) {
   const int error = posix_spawnp(&pid, kOpener, nullptr, nullptr, argv, environ);
   if (error == 0) {
     running_.emplace_back(pid, url);
-  } else if (error == ENOENT) {
+  } else if (error == ENOENT || error == ENOTDIR) {
     Fail(url, std::string("no program to open links with was found (") + kOpener + ")");
   } else if (error == E2BIG) {
     Fail(url, std::string("the link is longer than the system can hand to ") + kOpener);
