@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Texture2D.h"
+#include "tests/InChild.h"
 #include "tests/TempFolder.h"
 
 namespace {
@@ -84,33 +83,18 @@ TEST(CaptureWriter, ACaptureThatDoesNotFitLeavesNoFileAndSaysWhy) {
   TempFolder folder{"capture"};
   const std::string dir = folder.string();
   std::vector<uint8_t> picture = Noise(64, 64);  // some 12 KB as a PNG
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    close(fds[0]);
+  const std::string told = InChild([&] {
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
     std::string failures;
-    {
-      CaptureWriter writer(1);
-      writer.Write(dir + "/Video0.png", 64, 64, picture);
-      writer.Write(dir + "/Video1.png", 64, 64, picture);
-      writer.Finish();
-      for (const std::string& f : writer.TakeFailures()) failures += f + "\n";
-    }
-    _exit(write(fds[1], failures.data(), failures.size()) < 0 ? 2 : 0);
-  }
-  close(fds[1]);
-  std::string told;
-  char buffer[512];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) told.append(buffer, n);
-  close(fds[0]);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    CaptureWriter writer(1);
+    writer.Write(dir + "/Video0.png", 64, 64, picture);
+    writer.Write(dir + "/Video1.png", 64, 64, picture);
+    writer.Finish();
+    for (const std::string& f : writer.TakeFailures()) failures += f + "\n";
+    return failures;
+  });
   // Nothing cut off is left behind, under its own name or a temporary one, and one line says so.
   EXPECT_TRUE(std::filesystem::is_empty(dir)) << std::filesystem::directory_iterator(dir)->path();
   EXPECT_EQ(told, dir + "/Video0.png (File too large)\n");
