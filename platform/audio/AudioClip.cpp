@@ -43,8 +43,9 @@ std::unique_ptr<AudioClip> AudioClip::Load(const std::string& path, Log& log) {
   // Minutes of sound at CD quality; more is no sound of this game.
   constexpr size_t kMaxBytes = size_t{64} << 20;
   std::string file, reason;
-  if (RegularFile::Read(path, kMaxBytes, file, reason) != RegularFile::Result::Read)
-    return fail(reason);
+  const RegularFile::Result read = RegularFile::Read(path, kMaxBytes, file, reason);
+  if (read == RegularFile::Result::Missing) return fail("file not found");
+  if (read != RegularFile::Result::Read) return fail(reason);
   const std::vector<uint8_t> bytes(file.begin(), file.end());
 
   DecodedSound sound;
