@@ -220,6 +220,12 @@ bool EventPump::Pump() {
       case SDL_APP_WILLENTERFOREGROUND:
       case SDL_APP_DIDENTERFOREGROUND:
         SetBackground(minimised_, focusLost_, false);
+        window_.AdoptCurrentContext();
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        // SDL has made a new context for a surface made again (Android): the renderer makes
+        // everything again on it before its next frame.
+        window_.AdoptCurrentContext();
         break;
       case SDL_WINDOWEVENT:
         if (e.window.windowID != window_.id()) break;

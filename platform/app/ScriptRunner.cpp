@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "platform/app/Monkey.h"
 #include "platform/app/SceneDump.h"
 #include "platform/app/SceneHash.h"
@@ -16,6 +18,7 @@
 #include "platform/input/Input.h"
 #include "platform/math/NumberParse.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/ui/Text.h"
@@ -61,6 +64,14 @@ std::string DataFile(World& world, const std::string& name, std::string& error) 
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   if (ec) error = "cannot make the folder " + parent.string() + ": " + ec.message();
   return path;
+}
+
+// The process's resident memory (Linux and Android both keep it in /proc); 0 where unknown.
+long ResidentKilobytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 }  // namespace
@@ -120,6 +131,8 @@ bool ScriptRunner::Step(const ScriptCommand& c) {
       {ScriptOp::Seek, &ScriptRunner::RunSeek},
       {ScriptOp::SeekAll, &ScriptRunner::RunSeek},
       {ScriptOp::Monkey, &ScriptRunner::RunMonkey},
+      {ScriptOp::ContextLoss, &ScriptRunner::RunContextLoss},
+      {ScriptOp::Memory, &ScriptRunner::RunMemory},
   }};
   static_assert(
       [] {
@@ -166,7 +179,9 @@ bool ScriptRunner::RunExpect(const ScriptCommand& c) {
 }
 
 bool ScriptRunner::RunSet(const ScriptCommand& c) {
-  if (c.args[0] == "pref") {
+  if (c.args[0] == "timescale") {
+    world_.time.timeScale = static_cast<float>(c.seconds);
+  } else if (c.args[0] == "pref") {
     world_.Get<Prefs>().SetInt(c.args[1], c.value);
   } else if (const StateField* f = FindStateField(fields_, c.args[1]); !f || !f->set(c.args[2])) {
     Fail(c, "cannot set state " + c.args[1] + " to " + c.args[2]);
@@ -235,6 +250,31 @@ bool ScriptRunner::RunScreenshot(const ScriptCommand& c) {
   }
   renderer->CaptureNextFrame(path);
   return true;  // the capture is taken when the next frame is drawn
+}
+
+bool ScriptRunner::RunContextLoss(const ScriptCommand& c) {
+  Renderer* renderer = world_.TryGet<Renderer>();
+  if (phase_ == 0) {
+    if (!renderer) {
+      Fail(c, "contextloss: there is no GL context in a headless run");
+      return false;
+    }
+    repeat_ = c.count;
+    phase_ = 1;
+  }
+  if (repeat_-- <= 0) return false;
+  std::string error;
+  if (!renderer->window().LoseContext(error)) {
+    Fail(c, "contextloss: " + error);
+    return false;
+  }
+  return true;  // the next frame makes everything again on the new context
+}
+
+bool ScriptRunner::RunMemory(const ScriptCommand&) {
+  std::printf("resident memory: %ld kB\n", ResidentKilobytes());
+  std::fflush(stdout);
+  return false;
 }
 
 // ---- player input
