@@ -1,11 +1,14 @@
 #include "platform/app/EventPump.h"
 
+#include "platform/app/PreferredLocale.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
+#include "platform/app/PreferredLocale.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -221,6 +224,9 @@ bool EventPump::Pump() {
       case SDL_APP_DIDENTERFOREGROUND:
         SetBackground(minimised_, focusLost_, false);
         window_.AdoptCurrentContext();
+        break;
+      case SDL_LOCALECHANGED:
+        world_.application.locale = PreferredLocale();
         break;
       case SDL_RENDER_DEVICE_RESET:
         // SDL has made a new context for a surface made again (Android): the renderer makes
