@@ -53,6 +53,8 @@ EventPump::EventPump(World& world, RenderWindow& window) : world_(world), window
   // Touch and mouse are kept apart: SDL must not make one out of the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Android's back button is the game's back key, not the end of the activity.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     world_.log.Error(std::string("gamepads are not available: ") + SDL_GetError());
   world_.screen.size = {static_cast<float>(window_.width()), static_cast<float>(window_.height())};
