@@ -6,15 +6,8 @@
 # a few megabytes of where it was after the first.
 set -u
 whale="$1" diff="$2" script="$3"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
-out="$(SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null timeout 300 \
-  "$whale" --window 640x360 --data "$dir" --script "$script" 2>&1)"
-code=$?
-if [[ "$code" != 0 ]]; then
-  printf 'exit code %s, expected 0; output:\n%s\n' "$code" "$out"
-  exit 1
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/window_run.sh"
+run_in_window "$whale" "$script" 300
 failed=0
 for pair in menu-before:menu-after level-before:level-after level-before:level-after-20; do
   "$diff" "$dir/${pair%%:*}.png" "$dir/${pair##*:}.png" 2 || failed=1
