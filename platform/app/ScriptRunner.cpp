@@ -7,9 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "platform/app/Monkey.h"
+#include "platform/app/ResidentMemory.h"
 #include "platform/app/SceneDump.h"
 #include "platform/app/SceneHash.h"
 #include "platform/audio/AudioSystem.h"
@@ -64,14 +63,6 @@ std::string DataFile(World& world, const std::string& name, std::string& error) 
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   if (ec) error = "cannot make the folder " + parent.string() + ": " + ec.message();
   return path;
-}
-
-// The process's resident memory (Linux and Android both keep it in /proc); 0 where unknown.
-long ResidentKilobytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  if (!(statm >> pages >> resident)) return 0;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 }  // namespace
