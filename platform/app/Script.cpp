@@ -111,8 +111,14 @@ std::string ParseKeyName(ScriptCommand& c, const Fields&) {
 }
 
 std::string ParseSet(ScriptCommand& c, const Fields& fields) {
+  if (c.args.size() == 2 && c.args[0] == "timescale") {
+    if (!NumberParse::Decimal(c.args[1], c.seconds) || c.seconds < 0 ||
+        c.seconds > Script::maxTimeScale)
+      return "set timescale needs a number from 0 to " + Whole(Script::maxTimeScale);
+    return "";
+  }
   if (c.args.size() != 3 || (c.args[0] != "pref" && c.args[0] != "state"))
-    return "set needs 'pref KEY V' or 'state FIELD V'";
+    return "set needs 'pref KEY V', 'state FIELD V' or 'timescale V'";
   if (c.args[0] == "pref")
     return NumberParse::Int(c.args[2], c.value) ? "" : "pref value must be an integer";
   const StateField* field = FindStateField(fields, c.args[1]);
@@ -178,6 +184,16 @@ std::string ParseMonkey(ScriptCommand& c, const Fields&) {
   return "";
 }
 
+std::string ParseContextLoss(ScriptCommand& c, const Fields&) {
+  c.count = 1;
+  if (c.args.size() > 1 ||
+      (c.args.size() == 1 &&
+       (!ParseCount(c.args[0], Script::maxContextLosses, c.count) || c.count == 0)))
+    return "contextloss takes a number of losses from 1 to " +
+           std::to_string(Script::maxContextLosses);
+  return "";
+}
+
 struct CommandEntry {
   const char* name;
   ScriptOp op;
@@ -208,6 +224,8 @@ constexpr std::array<CommandEntry, kScriptOpCount> kCommands{{
     {"seek", ScriptOp::Seek, ParseSeek},
     {"seekall", ScriptOp::SeekAll, ParseSeekAll},
     {"monkey", ScriptOp::Monkey, ParseMonkey},
+    {"contextloss", ScriptOp::ContextLoss, ParseContextLoss},
+    {"memory", ScriptOp::Memory, ParseNoArguments},
 }};
 
 constexpr bool InOpOrder() {
