@@ -11,6 +11,7 @@
 #include "GameState/PrefKeys.h"
 #include "GameState/SceneNames.h"
 #include "Scripts/SceneLoading.h"
+#include "Scripts/Vibration.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
@@ -27,6 +28,7 @@ void LevelCompleteScript::Start() {
   Prefs& prefs = world().Get<Prefs>();
   const int level = Constansts::levelNum;
   Constansts::isLevelComplete = true;
+  Vibration::Long(world());
   dialogSound = GetComponent<AudioSource>();
   if (prefs.GetInt(PrefKeys::Mfx, 0) == 1 && dialogSound) dialogSound->volume = 0;
   buttonSound = DialogTransition::FindButtonSound(world());

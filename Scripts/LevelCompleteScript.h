@@ -1,7 +1,8 @@
 // The level-complete screen. It sits on the root of the level-complete dialog, inactive while
 // the level runs; the objective logic (or the showcase camera) activates it, and before its
 // first frame, once per scene load, it
-//   - marks the level complete (which stops the clock, freezes the whale and the back key),
+//   - marks the level complete (which stops the clock, freezes the whale and the back key) and
+//     gives the long vibration,
 //   - pays the level's coins into the stored balance (held at the largest int) and unlocks the
 //     next level (never lower), both in one commit with the completion flag,
 //   - shows "Level N" and the new balance,

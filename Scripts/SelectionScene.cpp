@@ -54,7 +54,9 @@ void SelectionScene::ShowUnlocked(int i) {
 }
 
 void SelectionScene::ShowCoins() {
-  if (coins) coins->text = NumberFormat::Thousands(world().Get<Prefs>().GetInt(PrefKeys::Coins, 0));
+  if (coins)
+    coins->text = NumberFormat::Thousands(world().Get<Prefs>().GetInt(PrefKeys::Coins, 0),
+                                          world().application.locale);
 }
 
 void SelectionScene::SelectWhale(int i) {

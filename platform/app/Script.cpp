@@ -53,8 +53,9 @@ std::string SecondsRange() {
 // Number of arguments each check takes.
 const std::map<std::string, int>& CheckArity() {
   static const std::map<std::string, int> arity{
-      {"scene", 1}, {"active", 1},    {"inactive", 1},    {"text", 2},   {"pref", 2},
-      {"state", 2}, {"timescale", 1}, {"audiopaused", 1}, {"played", 1}, {"visited", 1}};
+      {"scene", 1},  {"active", 1},  {"inactive", 1},  {"text", 2},
+      {"pref", 2},   {"state", 2},   {"timescale", 1}, {"audiopaused", 1},
+      {"played", 1}, {"visited", 1}, {"rumbled", 1},   {"rumbles", 1}};
   return arity;
 }
 
@@ -69,6 +70,8 @@ std::string ValidateCheck(const ScriptCheck& c, const Fields& fields) {
     return "timescale needs a number";
   if (c.kind == "audiopaused" && c.args[0] != "true" && c.args[0] != "false")
     return "audiopaused needs true or false";
+  if (c.kind == "rumbles" && (!NumberParse::Int(c.args[0], i) || i < 0))
+    return "rumbles needs a whole number from 0";
   return "";
 }
 
@@ -107,8 +110,14 @@ std::string ParseKeyName(ScriptCommand& c, const Fields&) {
 }
 
 std::string ParseSet(ScriptCommand& c, const Fields& fields) {
+  if (c.args.size() == 2 && c.args[0] == "timescale") {
+    if (!NumberParse::Decimal(c.args[1], c.seconds) || c.seconds < 0 ||
+        c.seconds > Script::maxTimeScale)
+      return "set timescale needs a number from 0 to " + Whole(Script::maxTimeScale);
+    return "";
+  }
   if (c.args.size() != 3 || (c.args[0] != "pref" && c.args[0] != "state"))
-    return "set needs 'pref KEY V' or 'state FIELD V'";
+    return "set needs 'pref KEY V', 'state FIELD V' or 'timescale V'";
   if (c.args[0] == "pref")
     return NumberParse::Int(c.args[2], c.value) ? "" : "pref value must be an integer";
   const StateField* field = FindStateField(fields, c.args[1]);
@@ -174,6 +183,16 @@ std::string ParseMonkey(ScriptCommand& c, const Fields&) {
   return "";
 }
 
+std::string ParseContextLoss(ScriptCommand& c, const Fields&) {
+  c.count = 1;
+  if (c.args.size() > 1 ||
+      (c.args.size() == 1 &&
+       (!ParseCount(c.args[0], Script::maxContextLosses, c.count) || c.count == 0)))
+    return "contextloss takes a number of losses from 1 to " +
+           std::to_string(Script::maxContextLosses);
+  return "";
+}
+
 struct CommandEntry {
   const char* name;
   ScriptOp op;
@@ -204,6 +223,8 @@ constexpr std::array<CommandEntry, kScriptOpCount> kCommands{{
     {"seek", ScriptOp::Seek, ParseSeek},
     {"seekall", ScriptOp::SeekAll, ParseSeekAll},
     {"monkey", ScriptOp::Monkey, ParseMonkey},
+    {"contextloss", ScriptOp::ContextLoss, ParseContextLoss},
+    {"memory", ScriptOp::Memory, ParseNoArguments},
 }};
 
 constexpr bool InOpOrder() {

@@ -6,6 +6,7 @@
 #include "Scripts/LevelCompleteScript.h"
 #include "Scripts/RateScript.h"
 #include "Scripts/StarAnimationScript.h"
+#include "platform/input/Rumble.h"
 #include "platform/tween/Tweener.h"
 #include "tests/game/AdsGameFixture.h"
 
@@ -129,6 +130,19 @@ TEST_F(LevelComplete, PaysUnlocksAndShowsThePanelOnItsTimeline) {
   EXPECT_FALSE(rateRoot->activeSelf());
   EXPECT_FALSE(overlay.showing());
   EXPECT_EQ(LogCount("Interstitial ad full screen content opened"), 1);
+}
+
+// The win is felt as one long pulse, when it happens.
+TEST_F(LevelComplete, TheWinIsALongPulse) {
+  Build(1, true);
+  const std::vector<Rumble::Pulse>& pulses = world.Get<Rumble>().pulses();
+  Frames(1);
+  EXPECT_TRUE(pulses.empty());
+  Complete();
+  Seconds(4);
+  ASSERT_EQ(pulses.size(), 1u);
+  EXPECT_EQ(pulses[0].name, "LONG");
+  EXPECT_GE(pulses[0].seconds, 0.3f);
 }
 
 TEST_F(LevelComplete, TheRewardIsPaidOnEveryCompletionAndTheUnlockNeverLowers) {

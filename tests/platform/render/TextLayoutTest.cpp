@@ -4,6 +4,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/math/NumberFormat.h"
 #include "platform/render/internal/Font.h"
 #include "platform/render/internal/TextLayout.h"
 #include "tests/TempFolder.h"
@@ -51,6 +52,19 @@ TEST_F(TextLayoutTest, AnchorsPlaceTheBlockInsideTheBox) {
                                            : box.y + 32;
     EXPECT_NEAR(lineTop, expectedTop, 1.0f) << "anchor " << static_cast<int>(c.anchor);
     for (size_t i = 1; i < r.glyphs.size(); ++i) EXPECT_GT(r.glyphs[i].x, r.glyphs[i - 1].x);
+  }
+}
+
+// Every locale's thousands separator is a glyph of the game's font, not its box for a missing
+// one, and leaves a gap between the digits.
+TEST_F(TextLayoutTest, TheFontDrawsTheThousandsSeparatorsOfEveryLocale) {
+  for (const char* locale : {"en_US", "de_DE", "fr_FR", "de_CH", "ru_RU"}) {
+    TextLayoutResult r = TextLayout::Layout(font.get(), NumberFormat::Thousands(2800, locale),
+                                            {0, 0, 400, 60}, 32, TextAnchor::MiddleLeft, false);
+    ASSERT_EQ(r.glyphs.size(), 5u) << locale;
+    for (const PlacedGlyph& g : r.glyphs)
+      EXPECT_NE(g.glyph, 0) << locale << ": U+" << std::hex << g.codepoint;
+    EXPECT_GT(r.glyphs[2].x - r.glyphs[0].x, font->Advance(r.glyphs[0].glyph, 32) + 3) << locale;
   }
 }
 
