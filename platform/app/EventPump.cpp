@@ -50,7 +50,8 @@ float StickValue(Sint16 v) {
 
 }  // namespace
 
-EventPump::EventPump(World& world, RenderWindow& window) : world_(world), window_(window) {
+EventPump::EventPump(World& world, RenderWindow& window)
+    : world_(world), window_(window), urls_(world.log) {
   // Touch and mouse are kept apart: SDL must not make one out of the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -62,10 +63,7 @@ EventPump::EventPump(World& world, RenderWindow& window) : world_(world), window
   world_.Get<Rumble>().SetDevice(
       [this](float strength, float seconds) { Pulse(strength, seconds); });
   world_.screen.size = {static_cast<float>(window_.width()), static_cast<float>(window_.height())};
-  Log& log = world_.log;
-  world_.application.openUrlHook = [&log](const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) log.Error("could not open '" + url + "': " + SDL_GetError());
-  };
+  world_.application.openUrlHook = [this](const std::string& url) { urls_.Open(url); };
 }
 
 EventPump::~EventPump() {
@@ -166,6 +164,7 @@ void EventPump::SetBackground(bool minimised, bool focusLost, bool background) {
 }
 
 bool EventPump::Pump() {
+  urls_.Poll();
   Input& input = world_.Get<Input>();
   bool running = true;
   int pw = 1, ph = 1;

@@ -21,7 +21,7 @@
 //   both have the window take the context that is current, and the renderer rebuilds on it.
 // - The player's locale changed in the system's settings: Application::locale follows (numbers
 //   written from then on use it).
-// It also routes Application::OpenURL to SDL_OpenURL (the system's handler, never a shell), and
+// It also routes Application::OpenURL to the system's handler (UrlOpener.h, never a shell), and
 // while the game asks for automatic rotation (Application::autoRotate) keeps the window wider
 // than tall, as a phone turning among its landscape orientations would.
 #pragma once
@@ -29,6 +29,8 @@
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/app/UrlOpener.h"
 
 class RenderWindow;
 class World;
@@ -56,6 +58,7 @@ class EventPump {
 
   World& world_;
   RenderWindow& window_;
+  UrlOpener urls_;
   std::vector<_SDL_GameController*> controllers_;
   std::vector<_SDL_Haptic*> vibrators_;  // haptic devices that belong to no gamepad
   std::unordered_map<int64_t, int> fingers_;

@@ -1,11 +1,10 @@
 #include "platform/app/Script.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "platform/core/RegularFile.h"
 #include "platform/core/Time.h"
 #include "platform/math/NumberParse.h"
 
@@ -303,28 +302,21 @@ std::optional<Script> Script::Parse(const std::string& text, const std::string& 
 
 std::optional<Script> Script::Load(const std::string& path, const std::vector<StateField>& fields,
                                    std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = std::filesystem::exists(path, ec) ? "script " + path + " is not a file"
-                                              : "cannot read script " + path;
-    return std::nullopt;
+  std::string text, reason;
+  switch (RegularFile::Read(path, maxFileBytes, text, reason)) {
+    case RegularFile::Result::Read:
+      return Parse(text, path, fields, error);
+    case RegularFile::Result::Folder:
+    case RegularFile::Result::NotRegular:
+      error = "script " + path + " is not a file";
+      break;
+    case RegularFile::Result::TooLarge:
+      error = "script " + path + " is larger than " + std::to_string(maxFileBytes) + " bytes";
+      break;
+    case RegularFile::Result::Missing:
+    case RegularFile::Result::Failed:
+      error = "cannot read script " + path + " (" + reason + ")";
+      break;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read script " + path;
-    return std::nullopt;
-  }
-  // Read one byte past the limit rather than trusting the size: the file may still be growing.
-  std::string text(maxFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > maxFileBytes) {
-    error = "script " + path + " is larger than " + std::to_string(maxFileBytes) + " bytes";
-    return std::nullopt;
-  }
-  if (in.bad()) {
-    error = "cannot read script " + path;
-    return std::nullopt;
-  }
-  return Parse(text, path, fields, error);
+  return std::nullopt;
 }

@@ -159,8 +159,10 @@ void Renderer::Render() {
   }
   if (!captures_.empty() || !backgroundCaptures_.empty()) WriteCaptures();
   if (writer_)
-    for (const std::string& path : writer_->TakeFailures())
-      world_.log.Error("screen capture could not be written: " + path);
+    for (const std::string& failure : writer_->TakeFailures())
+      world_.log.Error(
+          "screen capture could not be written: " + failure +
+          "; the captures failing after it are not reported until one is written again");
   LimitFramesInFlight();
   window_.FrameDrawn();
   window_.Swap();
@@ -201,8 +203,8 @@ void Renderer::WriteCaptures() {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (const std::string& path : captures_)
-    if (!CaptureFile::WritePng(path, w, h, pixels))
-      world_.log.Error("screen capture could not be written: " + path);
+    if (std::string error; !CaptureFile::WritePng(path, w, h, pixels, error))
+      world_.log.Error("screen capture could not be written: " + path + " (" + error + ")");
   captures_.clear();
   for (const std::string& path : backgroundCaptures_)
     if (!writer_->Write(path, w, h, pixels))

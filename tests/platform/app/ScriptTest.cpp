@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -119,6 +120,8 @@ TEST(ScriptLoadTest, RefusesWhatIsNoScriptFile) {
     std::ofstream big(dir / "big.txt");
     big << std::string(Script::maxFileBytes + 1, '#');
   }
+  // A FIFO would hold a plain open until a writer came.
+  ASSERT_EQ(mkfifo((dir / "fifo.txt").c_str(), 0600), 0);
   struct Case {
     std::string path;
     const char* error;  // empty: loads
@@ -127,6 +130,7 @@ TEST(ScriptLoadTest, RefusesWhatIsNoScriptFile) {
       {(dir / "ok.txt").string(), ""},
       {dir.string(), "is not a file"},
       {"/dev/zero", "is not a file"},
+      {(dir / "fifo.txt").string(), "is not a file"},
       {(dir / "big.txt").string(), "is larger than 1048576 bytes"},
       {(dir / "missing.txt").string(), "cannot read script"},
   };

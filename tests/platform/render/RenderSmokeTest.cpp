@@ -334,7 +334,8 @@ TEST_F(RenderTest, CapturesGoWhereTheyAreToldAndWaitWhileTheWindowIsHidden) {
   AddCamera({0, 0, 0}, {0, 0, 0});
   renderer->CaptureNextFrame("Level3-1.png");
   renderer->CaptureNextFrame(dir + "/Video0.png");
-  renderer->CaptureNextFrame("/nonexistent/dir/shot.png");
+  const std::string impossible = folder.Impossible("dir/shot.png");
+  renderer->CaptureNextFrame(impossible);
   window->SetHidden(true);
   world.Frame(1.0 / 60.0);
   EXPECT_EQ(renderer->framesDrawn(), 0);
@@ -344,7 +345,8 @@ TEST_F(RenderTest, CapturesGoWhereTheyAreToldAndWaitWhileTheWindowIsHidden) {
   EXPECT_EQ(renderer->framesDrawn(), 1);
   EXPECT_TRUE(std::filesystem::exists(dir + "/Level3-1.png"));
   EXPECT_TRUE(std::filesystem::exists(dir + "/Video0.png"));
-  EXPECT_TRUE(world.log.Contains("screen capture could not be written: /nonexistent/dir/shot.png"));
+  EXPECT_TRUE(world.log.Contains("screen capture could not be written: " + impossible +
+                                 " (Not a directory)"));
   // Through the game's call, which finds the renderer.
   ScreenCapture::CaptureScreenshot(world, "Screenshot1.png");
   world.Frame(1.0 / 60.0);
@@ -570,11 +572,13 @@ TEST_F(RenderTest, AfterALostContextTheNextFrameShowsTheSamePictureOnTheNewOne) 
 }
 
 class MissingFontTest : public RenderTest {
-  void SetUp() override { Open("/nonexistent/fonts/DejaVuSans.ttf"); }
+ protected:
+  const std::string missing = folder.Impossible("fonts/DejaVuSans.ttf");
+  void SetUp() override { Open(missing); }
 };
 
 TEST_F(MissingFontTest, LabelsAreDrawnAsBoxesAfterOneMessage) {
-  EXPECT_TRUE(world.log.Contains("/nonexistent/fonts/DejaVuSans.ttf"));
+  EXPECT_TRUE(world.log.Contains(missing));
   AddCamera({0, 0, 0}, {0, 0, 0});
   overlay.draw = [](Overlay2D& o) {
     o.DrawText("NO FONT", {0, 100, 320, 40}, 30, Color::white(), TextAnchor::MiddleCenter, false);

@@ -7,6 +7,7 @@
 #include "platform/math/NumberFormat.h"
 #include "platform/render/internal/Font.h"
 #include "platform/render/internal/TextLayout.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -104,8 +105,10 @@ TEST_F(TextLayoutTest, WithoutAFontEveryCharacterGetsAStandInBox) {
 }
 
 TEST_F(TextLayoutTest, AMissingOrBrokenFontFileIsReportedNotFatal) {
-  EXPECT_EQ(Font::Load("/nonexistent/DejaVuSans.ttf", log), nullptr);
-  EXPECT_TRUE(log.Contains("/nonexistent/DejaVuSans.ttf"));
+  TempFolder folder{"font"};
+  const std::string missing = folder.Impossible("DejaVuSans.ttf");
+  EXPECT_EQ(Font::Load(missing, log), nullptr);
+  EXPECT_TRUE(log.Contains(missing));
   EXPECT_EQ(Font::Load("/proc/self/cmdline", log), nullptr);  // a file that is not a font
   EXPECT_EQ(log.lines().size(), 2u);
 }
