@@ -106,7 +106,10 @@ void AppLovinScript::OnRewardedAdLoadFailedEvent(const std::string&, const Media
   RetryLater(rewardedRetryAttempt, "LoadRewardedAd");
 }
 
-void AppLovinScript::OnRewardedAdDisplayedEvent(const std::string&, const MediationAdInfo&) {}
+// Each video shown pays once, however often the SDK reports its reward.
+void AppLovinScript::OnRewardedAdDisplayedEvent(const std::string&, const MediationAdInfo&) {
+  rewardReported = false;
+}
 
 void AppLovinScript::OnRewardedAdClickedEvent(const std::string&, const MediationAdInfo&) {}
 
@@ -124,6 +127,8 @@ void AppLovinScript::OnRewardedAdFailedToDisplayEvent(const std::string&, const 
 void AppLovinScript::OnRewardedAdReceivedRewardEvent(const std::string&, const MediationReward&,
                                                      const MediationAdInfo&) {
   world().log.Info("Rewarded ad received reward");
+  if (rewardReported) return;  // the SDK may report one reward twice
+  rewardReported = true;
   if (GameObject* sender = callSender.get()) sender->SendMessage("CallBackMethod", true);
 }
 

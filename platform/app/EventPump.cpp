@@ -1,11 +1,14 @@
 #include "platform/app/EventPump.h"
 
+#include "platform/app/PreferredLocale.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
+#include "platform/app/PreferredLocale.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -47,20 +50,20 @@ float StickValue(Sint16 v) {
 
 }  // namespace
 
-EventPump::EventPump(World& world, RenderWindow& window) : world_(world), window_(window) {
+EventPump::EventPump(World& world, RenderWindow& window)
+    : world_(world), window_(window), urls_(world.log) {
   // Touch and mouse are kept apart: SDL must not make one out of the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Android's back button is the game's back key, not the end of the activity.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     world_.log.Error(std::string("gamepads are not available: ") + SDL_GetError());
   OpenVibrators();
   world_.Get<Rumble>().SetDevice(
       [this](float strength, float seconds) { Pulse(strength, seconds); });
   world_.screen.size = {static_cast<float>(window_.width()), static_cast<float>(window_.height())};
-  Log& log = world_.log;
-  world_.application.openUrlHook = [&log](const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) log.Error("could not open '" + url + "': " + SDL_GetError());
-  };
+  world_.application.openUrlHook = [this](const std::string& url) { urls_.Open(url); };
 }
 
 EventPump::~EventPump() {
@@ -161,6 +164,7 @@ void EventPump::SetBackground(bool minimised, bool focusLost, bool background) {
 }
 
 bool EventPump::Pump() {
+  urls_.Poll();
   Input& input = world_.Get<Input>();
   bool running = true;
   int pw = 1, ph = 1;
@@ -262,6 +266,15 @@ bool EventPump::Pump() {
       case SDL_APP_WILLENTERFOREGROUND:
       case SDL_APP_DIDENTERFOREGROUND:
         SetBackground(minimised_, focusLost_, false);
+        window_.AdoptCurrentContext();
+        break;
+      case SDL_LOCALECHANGED:
+        world_.application.locale = PreferredLocale();
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        // SDL has made a new context for a surface made again (Android): the renderer makes
+        // everything again on it before its next frame.
+        window_.AdoptCurrentContext();
         break;
       case SDL_WINDOWEVENT:
         if (e.window.windowID != window_.id()) break;

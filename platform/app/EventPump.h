@@ -16,7 +16,12 @@
 //   OnApplicationPause(true) once, every key and pointer is released and every sound holds (the
 //   global audio pause); drawing stops while the window is hidden. Coming back lifts that pause
 //   (unless the game had set it itself) and raises OnApplicationPause(false).
-// It also routes Application::OpenURL to SDL_OpenURL (the system's handler, never a shell), and
+// - A GL context lost in the background: SDL makes a new one when the app's surface is made
+//   again and says so (SDL_RENDER_DEVICE_RESET); coming back to the foreground and that event
+//   both have the window take the context that is current, and the renderer rebuilds on it.
+// - The player's locale changed in the system's settings: Application::locale follows (numbers
+//   written from then on use it).
+// It also routes Application::OpenURL to the system's handler (UrlOpener.h, never a shell), and
 // while the game asks for automatic rotation (Application::autoRotate) keeps the window wider
 // than tall, as a phone turning among its landscape orientations would.
 #pragma once
@@ -24,6 +29,8 @@
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/app/UrlOpener.h"
 
 class RenderWindow;
 class World;
@@ -51,6 +58,7 @@ class EventPump {
 
   World& world_;
   RenderWindow& window_;
+  UrlOpener urls_;
   std::vector<_SDL_GameController*> controllers_;
   std::vector<_SDL_Haptic*> vibrators_;  // haptic devices that belong to no gamepad
   std::unordered_map<int64_t, int> fingers_;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/app/Monkey.h"
+#include "platform/app/ResidentMemory.h"
 #include "platform/app/SceneDump.h"
 #include "platform/app/SceneHash.h"
 #include "platform/audio/AudioSystem.h"
@@ -17,6 +18,7 @@
 #include "platform/input/Rumble.h"
 #include "platform/math/NumberParse.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/ui/Text.h"
@@ -121,6 +123,8 @@ bool ScriptRunner::Step(const ScriptCommand& c) {
       {ScriptOp::Seek, &ScriptRunner::RunSeek},
       {ScriptOp::SeekAll, &ScriptRunner::RunSeek},
       {ScriptOp::Monkey, &ScriptRunner::RunMonkey},
+      {ScriptOp::ContextLoss, &ScriptRunner::RunContextLoss},
+      {ScriptOp::Memory, &ScriptRunner::RunMemory},
   }};
   static_assert(
       [] {
@@ -168,7 +172,9 @@ bool ScriptRunner::RunExpect(const ScriptCommand& c) {
 }
 
 bool ScriptRunner::RunSet(const ScriptCommand& c) {
-  if (c.args[0] == "pref") {
+  if (c.args[0] == "timescale") {
+    world_.time.timeScale = static_cast<float>(c.seconds);
+  } else if (c.args[0] == "pref") {
     world_.Get<Prefs>().SetInt(c.args[1], c.value);
   } else if (const StateField* f = FindStateField(fields_, c.args[1]); !f || !f->set(c.args[2])) {
     Fail(c, "cannot set state " + c.args[1] + " to " + c.args[2]);
@@ -238,6 +244,31 @@ bool ScriptRunner::RunScreenshot(const ScriptCommand& c) {
   }
   renderer->CaptureNextFrame(path);
   return true;  // the capture is taken when the next frame is drawn
+}
+
+bool ScriptRunner::RunContextLoss(const ScriptCommand& c) {
+  Renderer* renderer = world_.TryGet<Renderer>();
+  if (phase_ == 0) {
+    if (!renderer) {
+      Fail(c, "contextloss: there is no GL context in a headless run");
+      return false;
+    }
+    repeat_ = c.count;
+    phase_ = 1;
+  }
+  if (repeat_-- <= 0) return false;
+  std::string error;
+  if (!renderer->window().LoseContext(error)) {
+    Fail(c, "contextloss: " + error);
+    return false;
+  }
+  return true;  // the next frame makes everything again on the new context
+}
+
+bool ScriptRunner::RunMemory(const ScriptCommand&) {
+  std::printf("resident memory: %ld kB\n", ResidentKilobytes());
+  std::fflush(stdout);
+  return false;
 }
 
 // ---- player input

@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -149,8 +150,10 @@ TEST_F(LevelComplete, TheRewardIsPaidOnEveryCompletionAndTheUnlockNeverLowers) {
     int level, unlockedBefore, coinsBefore, unlockedAfter;
     const char* balance;
   };
+  // A balance near the largest int (free mode takes it there fast) stays the largest int.
   for (Case c : {Case{1, 1, 0, 2, "300"}, Case{3, 7, 500, 7, "800"}, Case{10, 5, 0, 11, "1000"},
-                 Case{11, 3, 0, 12, "10000000"}}) {
+                 Case{11, 3, 0, 12, "10000000"}, Case{3, 7, INT_MAX - 100, 7, "2147483647"},
+                 Case{11, 12, INT_MAX, 12, "2147483647"}}) {
     SCOPED_TRACE(c.level);
     prefs.SetInt(PrefKeys::UnlockedLevels, c.unlockedBefore);
     prefs.SetInt(PrefKeys::Coins, c.coinsBefore);

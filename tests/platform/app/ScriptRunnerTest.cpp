@@ -120,3 +120,8 @@ TEST_F(RunnerFixture, DumpsResolveInsideTheDataFolderUnlessAbsolute) {
 }
 
 }  // namespace
+
+TEST_F(RunnerFixture, AContextLossNeedsAWindowAndTheGameCanBeHeldStill) {
+  EXPECT_EQ(Run("set timescale 0\ncontextloss\nmemory\n"), 1);
+  EXPECT_EQ(world.time.timeScale, 0);
+}
