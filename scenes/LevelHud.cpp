@@ -16,18 +16,21 @@
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HideWith.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneKitUi.h"
 
 using namespace SceneKit;
 
-LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController* whale) {
+LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController* whale,
+                       GameObject* mapView) {
   LevelHud hud;
   hud.canvas = w.CreateObject("Canvas");
   hud.canvas->AddComponent<Canvas>();
   Transform* canvas = &hud.canvas->transform();
 
   hud.gameUI = UiFill(w, "GameUI", canvas);
+  if (mapView) hud.gameUI->AddComponent<HideWith>()->companions = {ObjectRef(mapView)};
   Transform* ui = &hud.gameUI->transform();
   HudBar fish =
       AddHudBar(w, a, "FishBar", ui, Anchor::kTopLeft, {24, -100}, kCounterBar, a.fishIcon, "0");

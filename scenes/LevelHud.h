@@ -5,6 +5,9 @@
 // hides the first moments of the level, built after the dialogs so that it covers them too.
 // "GameUI" puts the joystick and the move button on the sides the player chose (its
 // ControlsLayoutScript hears "ControlsChanged").
+//
+// The map view is part of the HUD to the player: hiding "GameUI" (a time-up, a win) takes it
+// away too, and showing it again (a video that continues the level) brings it back.
 #pragma once
 
 class AudioSource;
@@ -36,7 +39,9 @@ struct LevelHud {
   AudioSource* buttonSound = nullptr;
 };
 
-// Builds the canvas and the HUD; the move button drives `whale`.
-LevelHud BuildLevelHud(World& world, const InterfaceAssets& assets, WhaleInputController* whale);
+// Builds the canvas and the HUD; the move button drives `whale`, and `mapView` (the map camera's
+// object, may be null) goes with the HUD.
+LevelHud BuildLevelHud(World& world, const InterfaceAssets& assets, WhaleInputController* whale,
+                       GameObject* mapView);
 // The sheet over the whole canvas for the level's first two seconds, fading out.
 GameObject* BuildLevelSheet(World& world, const InterfaceAssets& assets, Transform* canvas);
