@@ -13,6 +13,8 @@
 //   OnApplicationPause(true) once, every key and pointer is released and every sound holds (the
 //   global audio pause); drawing stops while the window is hidden. Coming back lifts that pause
 //   (unless the game had set it itself) and raises OnApplicationPause(false).
+// - A window uncovered, shown again or resized has its next frame drawn in full, even where the
+//   picture had not changed (Renderer::Invalidate).
 // It also routes Application::OpenURL to SDL_OpenURL (the system's handler, never a shell), and
 // while the game asks for automatic rotation (Application::autoRotate) keeps the window wider
 // than tall, as a phone turning among its landscape orientations would.

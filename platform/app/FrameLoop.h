@@ -4,7 +4,11 @@
 //   - A fixed frame is exactly 1/60 s (headless, or under an automation script); otherwise a
 //     frame takes the real time since the last one.
 //   - The renderer presents only the frames whose picture changed (Renderer.h); the loop runs
-//     every frame all the same, so input is read and answered at the full rate.
+//     every frame all the same, so input is read and answered at the full rate, and every
+//     animation keeps its timing whatever is drawn.
+//   - A scene that asks for a lower rate while the player does nothing
+//     (RenderSettings::idleFrameRate) has the frames in between held back; from the frame input
+//     arrives in, and for half a second after it, every changed frame is drawn.
 #pragma once
 
 #include <chrono>
@@ -28,8 +32,11 @@ class FrameLoop {
 
  private:
   using Clock = std::chrono::steady_clock;
+  void HoldBackIdleFrames();
+
   World& world_;
   RenderWindow* window_;
   EventPump* pump_;
   Clock::time_point last_, next_;
+  int framesSinceInput_ = 0, framesSinceDrawn_ = 0, drawnBefore_ = 0;
 };

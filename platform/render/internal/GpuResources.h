@@ -55,9 +55,11 @@ class GpuResources {
   // The uploaded mesh (vertex attributes 0-3 set up in its vertex array); nullptr for an invalid
   // or empty mesh.
   const GpuMesh* MeshFor(const Mesh* mesh);
-  // Frees the copies of destroyed objects.
+  // Frees the copies of destroyed objects, and adds the smaller mip levels that are ready.
   void Sweep();
   unsigned whiteTexture() const { return white_; }
+  // Counts what changed how things are drawn: uploads, mip levels added, coarser copies made.
+  uint64_t generation() const { return generation_; }
 
  private:
   struct GpuTexture {
@@ -68,6 +70,8 @@ class GpuResources {
     std::future<std::vector<std::vector<uint8_t>>> levels;  // levels 1 and smaller, being made
   };
   void Upload(const Mesh& mesh, GpuMesh& gpu);
+  // Adds a texture's smaller levels once they have been made.
+  void AddReadyLevels(GpuTexture& t, int width, int height);
   // Mip levels 1 and smaller of an RGBA picture, made from a copy (on a worker thread).
   static std::vector<std::vector<uint8_t>> MipLevels(std::vector<uint8_t> pixels, int width,
                                                      int height);
@@ -76,4 +80,5 @@ class GpuResources {
   std::unordered_map<const Texture2D*, GpuTexture> textures_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   unsigned white_ = 0;
+  uint64_t generation_ = 0;
 };
