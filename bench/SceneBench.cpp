@@ -92,6 +92,7 @@ std::vector<double> DrawnFps(GameContent& content) {
   LoadLevelAssets(*world);
   LoadInterfaceAssets(*world);
   LoadMenuAssets(*world);
+  LoadMenuCards(*world);
   for (const SceneCase& c : kScenes) {
     Arrive(*world, c.name);
     std::vector<double> frames;
@@ -131,6 +132,7 @@ std::vector<Share> CpuShares(GameContent& content) {
   LoadLevelAssets(*world);
   LoadInterfaceAssets(*world);
   LoadMenuAssets(*world);
+  LoadMenuCards(*world);
   FrameLoop loop(*world, window.get(), &pump);
   for (const SceneCase& c : kScenes) {
     Arrive(*world, c.name);
@@ -173,6 +175,7 @@ int main() {
   LoadLevelAssets(*world);
   LoadInterfaceAssets(*world);
   LoadMenuAssets(*world);
+  LoadMenuCards(*world);
   const double contentMs = Ms(Clock::now() - t0);
   Constansts::levelNum = 1;
   world->LoadSceneNow("Level");  // the level's first load builds its navigation surface once
