@@ -3,6 +3,8 @@
 // label "Objective", the pause button, the joystick, the move button, the free-mode
 // "HealthBar"), the time-up picture "TimeUp" and the "ButtonSound" source; and the sheet that
 // hides the first moments of the level, built after the dialogs so that it covers them too.
+// "GameUI" puts the joystick and the move button on the sides the player chose (its
+// ControlsLayoutScript hears "ControlsChanged").
 #pragma once
 
 class AudioSource;

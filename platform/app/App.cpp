@@ -7,6 +7,7 @@
 #include "platform/app/EventPump.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/GameContent.h"
+#include "platform/app/PreferredLocale.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
@@ -63,6 +64,7 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
   // The window (and its GL context) must outlive the world's renderer; the pump goes first.
   std::unique_ptr<RenderWindow> window;
   World world(options.seed);
+  world.application.locale = PreferredLocale();
   std::unique_ptr<EventPump> pump;
   world.Get<Input>();  // first, so that input is read before anything else in a frame
   OpenDataFolder(world, options);

@@ -34,6 +34,10 @@ bool Expired(const std::weak_ptr<const int>& entry, const std::weak_ptr<const in
 }  // namespace
 
 GpuResources::GpuResources() {
+  MakeWhite();
+}
+
+void GpuResources::MakeWhite() {
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
   const uint8_t px[4] = {255, 255, 255, 255};
@@ -43,7 +47,27 @@ GpuResources::GpuResources() {
 GpuResources::~GpuResources() {
   for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
   for (auto& [key, m] : meshes_) Free(m);
-  glDeleteTextures(1, &white_);
+  if (white_) glDeleteTextures(1, &white_);
+}
+
+void GpuResources::ContextLost() {
+  // Mip levels still being made are of no use: wait for them, then drop every texture.
+  for (auto& [key, t] : textures_)
+    if (t.levels.valid()) t.levels.wait();
+  textures_.clear();
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (!it->second.changed || it->second.liveness.expired()) {
+      it = meshes_.erase(it);
+      continue;
+    }
+    GpuMesh known;
+    known.liveness = it->second.liveness;
+    known.changed = true;
+    known.version = 0;  // no mesh's: uploaded again on first use
+    it->second = std::move(known);
+    ++it;
+  }
+  MakeWhite();
 }
 
 unsigned GpuResources::Texture(const Texture2D* texture, bool mipmapped) {
@@ -70,12 +94,13 @@ unsigned GpuResources::Texture(const Texture2D* texture, bool mipmapped) {
       return MipLevels(std::move(pixels), w, h);
     });
   }
-  AddReadyLevels(t, w, h);
+  AddReadyLevels(t, w, h, levelsAtOnce_);
   return t.id;
 }
 
-void GpuResources::AddReadyLevels(GpuTexture& t, int w, int h) {
-  if (!t.levels.valid() || t.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+void GpuResources::AddReadyLevels(GpuTexture& t, int w, int h, bool wait) {
+  if (!t.levels.valid() ||
+      (!wait && t.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
     return;
   const std::vector<std::vector<uint8_t>> levels = t.levels.get();
   glBindTexture(GL_TEXTURE_2D, t.id);
@@ -133,7 +158,7 @@ const GpuMesh* GpuResources::MeshFor(const Mesh* mesh) {
   g.liveness = mesh->liveness();
   g.valid = mesh->IsValid();
   if (!g.valid) return nullptr;
-  g.changed = g.vao != 0;
+  g.changed = g.changed || g.vao != 0;
   Upload(*mesh, g);
   if (g.changed) {
     for (GpuMesh& l : g.lods) Free(l);
@@ -275,7 +300,7 @@ void GpuResources::Sweep() {
       it = textures_.erase(it);
     } else {
       // Also for a texture not drawn this frame: a picture left as it was still gets them.
-      AddReadyLevels(it->second, it->first->width(), it->first->height());
+      AddReadyLevels(it->second, it->first->width(), it->first->height(), false);
       ++it;
     }
   }

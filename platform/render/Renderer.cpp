@@ -33,11 +33,9 @@ double ThreadCpuMilliseconds() {
 }  // namespace
 
 struct Renderer::Gpu {
-  Gpu(World& world, bool desktop, const std::string& fontPath)
+  Gpu(World& world, GpuResources& resources, bool desktop, const Font* font)
       : programs(desktop, world.log),
-        font(Font::Load(fontPath.empty() ? Font::FindDefault(world.application) : fontPath,
-                        world.log)),
-        overlay(resources, programs, font.get()),
+        overlay(resources, programs, font),
         scene(resources, programs) {
     glGenSamplers(1, &overlaySampler);
     glSamplerParameteri(overlaySampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -48,14 +46,21 @@ struct Renderer::Gpu {
   ~Gpu() {
     for (GLsync f : framesInFlight) glDeleteSync(f);
     if (fragmentQueries[0]) glDeleteQueries(2, fragmentQueries);
-    glDeleteSamplers(1, &overlaySampler);
+    if (overlaySampler) glDeleteSamplers(1, &overlaySampler);
+  }
+  // The context is gone with every object below: forget them all, delete nothing.
+  void Abandon() {
+    programs.Abandon();
+    overlay.Abandon();
+    scene.Abandon();
+    framesInFlight.clear();
+    fragmentQueries[0] = fragmentQueries[1] = 0;
+    overlaySampler = 0;
   }
 
-  GpuResources resources;
   ShaderPrograms programs;
-  std::unique_ptr<Font> font;
   OverlayRenderer overlay;
-  OverlayRecorder interface;  // this frame's interface, before it is drawn
+  OverlayRecorder recorded;  // this frame's interface, before it is drawn
   SceneDrawer scene;
   unsigned overlaySampler = 0;
   unsigned fragmentQueries[2] = {0, 0};  // rasterised, passed the depth test; 0: not counting
@@ -66,8 +71,24 @@ struct Renderer::Gpu {
 Renderer::Renderer(World& world, RenderWindow& window, const std::string& fontPath)
     : world_(world),
       window_(window),
-      gpu_(std::make_unique<Gpu>(world, window.desktopGl(), fontPath)) {
+      font_(Font::Load(fontPath.empty() ? Font::FindDefault(world.application) : fontPath,
+                       world.log)),
+      resources_(std::make_unique<GpuResources>()),
+      gpu_(std::make_unique<Gpu>(world, *resources_, window.desktopGl(), font_.get())),
+      contextGeneration_(window.contextGeneration()) {
   world_.log.Info("renderer: " + window.glVersion());
+}
+
+void Renderer::Rebuild() {
+  gpu_->Abandon();
+  gpu_.reset();
+  resources_->ContextLost();
+  gpu_ = std::make_unique<Gpu>(world_, *resources_, window_.desktopGl(), font_.get());
+  contextGeneration_ = window_.contextGeneration();
+  ++contextsRebuilt_;
+  resources_->SetLevelsAtOnce(true);
+  if (countingFragments_) CountFragments(true);
+  pictureShown_ = false;
 }
 
 Renderer::~Renderer() = default;
@@ -78,6 +99,7 @@ void Renderer::CaptureNextFrame(const std::string& path) {
 
 bool Renderer::CountFragments(bool on) {
   unsigned* q = gpu_->fragmentQueries;
+  countingFragments_ = false;
   if (!on) {
     if (q[0]) glDeleteQueries(2, q);
     q[0] = q[1] = 0;
@@ -87,6 +109,7 @@ bool Renderer::CountFragments(bool on) {
   if (!window_.desktopGl() || !epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query"))
     return false;
   if (!q[0]) glGenQueries(2, q);
+  countingFragments_ = true;
   return true;
 }
 
@@ -96,32 +119,38 @@ void Renderer::CaptureNextFrameInBackground(const std::string& path) {
 }
 
 void Renderer::Render() {
-  // A hidden or zero-sized window shows nothing: draw nothing, keep the captures for later, and
-  // draw the next frame in full when it shows again.
-  if (window_.hidden() || window_.width() <= 0 || window_.height() <= 0) {
+  // A hidden or zero-sized window shows nothing, nor one without a context (a phone holds it
+  // back in the background): draw nothing, keep the captures for later, and draw the next frame
+  // in full when it shows again.
+  if (window_.hidden() || window_.width() <= 0 || window_.height() <= 0 ||
+      !window_.contextCurrent()) {
     pictureShown_ = false;
     return;
   }
-  const double start = ThreadCpuMilliseconds();
   const auto wallStart = std::chrono::steady_clock::now();
+  const bool rebuilt = window_.contextGeneration() != contextGeneration_;
+  if (rebuilt) Rebuild();
+  const double start = ThreadCpuMilliseconds();
   if (writer_)
-    for (const std::string& path : writer_->TakeFailures())
-      world_.log.Error("screen capture could not be written: " + path);
-  gpu_->resources.Sweep();
+    for (const std::string& failure : writer_->TakeFailures())
+      world_.log.Error(
+          "screen capture could not be written: " + failure +
+          "; the captures failing after it are not reported until one is written again");
+  resources_->Sweep();
 
   const int w = window_.width(), h = window_.height();
   FrameSignature signature;
   gpu_->scene.Collect(world_, w, h, signature);
-  OverlayRecorder& interface = gpu_->interface;
-  interface.Clear();
+  OverlayRecorder& recorded = gpu_->recorded;
+  recorded.Clear();
   auto* list = world_.TryGet<OverlayList>();
   const bool overlayDrawn = list && gpu_->programs.overlay().id;
   if (overlayDrawn) {
     // A source may remove itself while drawing: walk a copy.
     const std::vector<OverlaySource*> sources = list->sources();
-    for (OverlaySource* s : sources) s->DrawOverlay(interface);
+    for (OverlaySource* s : sources) s->DrawOverlay(recorded);
   }
-  interface.AddTo(signature);
+  recorded.AddTo(signature);
 
   const unsigned* queries = gpu_->fragmentQueries;
   const bool mustDraw =
@@ -148,10 +177,11 @@ void Renderer::Render() {
   if (overlayDrawn) {
     OverlayRenderer& overlay = gpu_->overlay;
     overlay.Begin(w, h, gpu_->overlaySampler);
-    interface.Play(overlay);
+    recorded.Play(overlay);
     overlay.End();
     figures_.drawCalls += overlay.drawCalls();
   }
+  if (rebuilt) resources_->SetLevelsAtOnce(false);
 
   if (queries[0]) {
     glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
@@ -170,13 +200,17 @@ void Renderer::Render() {
   pictureShown_ = true;
   ++framesDrawn_;
   cpuMilliseconds_ = ThreadCpuMilliseconds() - start;
-  if (framesDrawn_ == 1) {
-    // The first frame compiles the shaders and uploads everything: worth a line, once it is on
-    // the screen to the last pixel.
+  if (framesDrawn_ == 1 || rebuilt) {
+    // The first frame on a context compiles the shaders and uploads everything: worth a line,
+    // once it is on the screen to the last pixel.
     window_.Finish();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - wallStart);
-    world_.log.Info("renderer: first frame drawn in " + std::to_string(ms.count()) + " ms");
+    const auto ms = std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::steady_clock::now() - wallStart)
+                                       .count());
+    world_.log.Info(rebuilt ? "renderer: the GL context was replaced; everything was made again "
+                              "on the new one and drawn in " +
+                                  ms + " ms"
+                            : "renderer: first frame drawn in " + ms + " ms");
   }
 }
 
@@ -201,8 +235,8 @@ void Renderer::WriteCaptures() {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (const std::string& path : captures_)
-    if (!CaptureFile::WritePng(path, w, h, pixels))
-      world_.log.Error("screen capture could not be written: " + path);
+    if (std::string error; !CaptureFile::WritePng(path, w, h, pixels, error))
+      world_.log.Error("screen capture could not be written: " + path + " (" + error + ")");
   captures_.clear();
   for (const std::string& path : backgroundCaptures_)
     if (!writer_->Write(path, w, h, pixels))
