@@ -352,6 +352,8 @@ Shown DrawWhile(GameContent& content, int level, const std::string& scriptName,
   while (frames.size() < 600 && (running || after-- > 0)) {
     running = running && runner.Tick();
     const bool measured = phase(*world);
+    // Drawn anew every frame, even where the picture rests (the pause menu): what it costs.
+    renderer.Invalidate();
     auto t = Clock::now();
     world->Frame(1.0 / Time::gameFrameRate);
     window->Swap();

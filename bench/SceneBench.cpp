@@ -93,7 +93,7 @@ std::vector<double> DrawnFps(GameContent& content) {
   std::vector<double> fps;
   if (!window) return fps;
   auto world = MakeWorld(content);
-  world->Install(std::make_unique<Renderer>(*world, *window));
+  auto& renderer = world->Install(std::make_unique<Renderer>(*world, *window));
   LoadLevelAssets(*world);
   LoadInterfaceAssets(*world);
   LoadMenuAssets(*world);
@@ -102,6 +102,8 @@ std::vector<double> DrawnFps(GameContent& content) {
     Arrive(*world, c.name);
     std::vector<double> frames;
     for (int i = 0; i < c.warmUpFrames + kMeasuredFrames; ++i) {
+      // Drawn anew every frame, even where the picture rests: what drawing the screen costs.
+      renderer.Invalidate();
       auto t = Clock::now();
       world->Frame(1.0 / Time::gameFrameRate);
       window->Swap();
