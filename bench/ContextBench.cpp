@@ -26,11 +26,6 @@ using namespace BenchKit;
 constexpr int kLosses = 40;
 constexpr int kFrames = 40;
 
-double Percentile(std::vector<double> v, double share) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[std::min(v.size() - 1, static_cast<size_t>(share * v.size()))];
-}
-
 double FrameMs(World& world, RenderWindow& window) {
   auto t = Clock::now();
   world.Frame(1.0 / Time::gameFrameRate);

@@ -6,11 +6,22 @@
 // that the boot scene does behind its title; "music" is the menus' track, made once per run on a
 // worker thread from the start, with the memory its samples keep while the game runs (counted in
 // the peak too, as the main menu plays it).
-// Goals: <= 100 ms load, <= 1 ms update, >= 60 fps, <= 200 MB.
+// Then the share of a core each screen takes at the game's 60 fps cap, run by the game's own
+// frame loop in a window at 1280 x 720 (the process's CPU time, the rasteriser's threads
+// included, over the wall time), beside the share of frames it drew anew; and the time from the
+// start of the game's process to the main menu's first frame on the screen (shader cache warm,
+// median of five).
+// Goals: <= 100 ms load, <= 1 ms update, >= 60 fps, <= 200 MB; at the cap, a screen with nothing
+// moving within 10 % of a core and the main menu within 35 %; the main menu's first frame within
+// 120 ms.
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +33,9 @@
 #include "assets/MenuAssets.h"
 #include "assets/SoundSynth.h"
 #include "bench/BenchKit.h"
+#include "bench/BenchProcess.h"
+#include "platform/app/EventPump.h"
+#include "platform/app/FrameLoop.h"
 #include "platform/app/GameContent.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Time.h"
@@ -79,14 +93,17 @@ std::vector<double> DrawnFps(GameContent& content) {
   std::vector<double> fps;
   if (!window) return fps;
   auto world = MakeWorld(content);
-  world->Install(std::make_unique<Renderer>(*world, *window));
+  auto& renderer = world->Install(std::make_unique<Renderer>(*world, *window));
   LoadLevelAssets(*world);
   LoadInterfaceAssets(*world);
   LoadMenuAssets(*world);
+  LoadMenuCards(*world);
   for (const SceneCase& c : kScenes) {
     Arrive(*world, c.name);
     std::vector<double> frames;
     for (int i = 0; i < c.warmUpFrames + kMeasuredFrames; ++i) {
+      // Drawn anew every frame, even where the picture rests: what drawing the screen costs.
+      renderer.Invalidate();
       auto t = Clock::now();
       world->Frame(1.0 / Time::gameFrameRate);
       window->Swap();
@@ -98,6 +115,64 @@ std::vector<double> DrawnFps(GameContent& content) {
   return fps;
 }
 
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+struct Share {
+  double cpu = 0;    // share of one core
+  double drawn = 0;  // share of the frames drawn anew
+};
+
+// Each screen run by the game's frame loop at its frame-rate cap, after it has settled: the
+// share of a core the process takes meanwhile, and of the frames that were drawn anew.
+std::vector<Share> CpuShares(GameContent& content) {
+  std::vector<Share> shares;
+  auto window = OpenBenchWindow();
+  if (!window) return shares;
+  auto world = MakeWorld(content);
+  auto& renderer = world->Install(std::make_unique<Renderer>(*world, *window));
+  EventPump pump(*world, *window);
+  LoadLevelAssets(*world);
+  LoadInterfaceAssets(*world);
+  LoadMenuAssets(*world);
+  LoadMenuCards(*world);
+  FrameLoop loop(*world, window.get(), &pump);
+  for (const SceneCase& c : kScenes) {
+    Arrive(*world, c.name);
+    auto step = [&] {
+      loop.Pump();
+      loop.Frame(false);
+      loop.Pace();
+    };
+    for (int i = 0; i < c.warmUpFrames; ++i) step();
+    const int drawnBefore = renderer.framesDrawn();
+    const double cpu0 = CpuSeconds();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kMeasuredFrames; ++i) step();
+    const double wall = Ms(Clock::now() - t0) / 1000;
+    shares.push_back({(CpuSeconds() - cpu0) / wall,
+                      static_cast<double>(renderer.framesDrawn() - drawnBefore) / kMeasuredFrames});
+  }
+  return shares;
+}
+
+// The main menu's first frame from the start of the game's process, shader cache warm.
+double FirstMenuFrameMs() {
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("whale_scene_bench_" + std::to_string(getpid()));
+  const std::string data = (scratch / "data").string(), cache = (scratch / "shaders").string();
+  StartUpMs(WHALE_GAME_BINARY, "MainMenu", data, cache);  // fills the shader cache
+  std::vector<double> warm;
+  for (int i = 0; i < 5; ++i) warm.push_back(StartUpMs(WHALE_GAME_BINARY, "MainMenu", data, cache));
+  std::error_code ec;
+  std::filesystem::remove_all(scratch, ec);
+  return Median(warm);
+}
+
 }  // namespace
 
 int main() {
@@ -107,6 +182,7 @@ int main() {
   LoadLevelAssets(*world);
   LoadInterfaceAssets(*world);
   LoadMenuAssets(*world);
+  LoadMenuCards(*world);
   const double contentMs = Ms(Clock::now() - t0);
   Constansts::levelNum = 1;
   world->LoadSceneNow("Level");  // the level's first load builds its navigation surface once
@@ -137,5 +213,13 @@ int main() {
   std::printf("music %.0f s, %.1f MB kept; made in %.0f ms (median of 7, slowest %.0f ms)\n",
               musicSeconds, musicMegabytes, Median(musicMs),
               *std::max_element(musicMs.begin(), musicMs.end()));
+
+  const std::vector<Share> shares = CpuShares(*content);
+  std::printf("\nat the 60 fps cap: %-20s %8s %8s\n", "scene", "cpu %", "drawn %");
+  for (size_t i = 0; i < shares.size(); ++i)
+    std::printf("                   %-20s %8.1f %8.0f\n", kScenes[i].name, 100 * shares[i].cpu,
+                100 * shares[i].drawn);
+  std::printf("main menu's first frame %.0f ms after the process starts (shader cache warm)\n",
+              FirstMenuFrameMs());
   return 0;
 }

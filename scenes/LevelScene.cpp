@@ -378,11 +378,8 @@ Cameras BuildCameras(World& w, GameObject* whale) {
   mapCamera->depth = 1;
   mapCamera->rect = {0.79f, 0.46f, 0.19f, 0.32f};
   mapCamera->farClipPlane = 200;
-  // From up there fish and coins are dots: a picture drawn every third frame, turned and shifted
-  // with the whale in between, moves as smoothly as one drawn every frame. The floor lies about
-  // 90 units below the camera.
-  mapCamera->redrawEvery = 3;
-  mapCamera->redrawDistance = 90;
+  // Drawn every frame, straight onto the screen: a picture kept for a few frames made every
+  // third frame cost twice the others, and a frame in ten missed 60 Hz on a phone's screen.
   mapCamera->cullingMask = ~(1u << kPlayerViewLayer);
   map->AddComponent<TopViewCameraScript>()->distance = 70;
   auto* clip = map->AddComponent<MapCameraClip>();

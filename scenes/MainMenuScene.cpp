@@ -13,6 +13,7 @@
 #include "assets/InterfaceAssets.h"
 #include "assets/MenuAssets.h"
 #include "platform/core/World.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/ui/Image.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuScenery.h"
@@ -35,6 +36,9 @@ void BuildMainMenuScene(World& w) {
   const InterfaceAssets& ui = LoadInterfaceAssets(w);
   // The scenery's whale swims to the right of the play button, where nothing covers it.
   MenuScenery scenery = BuildMenuScenery(w);
+  // The scenery swims by itself: half a level's rate is smooth enough for it, and a phone
+  // spends a good part of its time on this screen. A touch is answered at the full rate.
+  w.Get<RenderSettings>().idleFrameRate = 30;
   scenery.whale->transform().localPosition = {8, 0.6f, 4};
   MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu, MenuKit::Backdrop::Scenery);
 

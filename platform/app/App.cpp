@@ -1,17 +1,15 @@
 #include "platform/app/App.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/EventPump.h"
+#include "platform/app/FrameLoop.h"
 #include "platform/app/GameContent.h"
 #include "platform/app/PreferredLocale.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
@@ -107,33 +105,17 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
   // Headless, every frame is exactly 1/60 s: flat out under a script, at the game's own pace
   // otherwise. In a window, frames take the real time between them, capped at the target rate.
   // When a script ends in a window the game goes on under the player's control.
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  auto next = last;
+  FrameLoop loop(world, window.get(), pump.get());
   bool scriptRunning = runner != nullptr;
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-    if (pump && !pump->Pump()) break;
+    if (!loop.Pump()) break;
     if (scriptRunning && !runner->Tick()) {
       scriptRunning = false;
       if (!window || runner->quitRequested()) break;
     }
     if (world.application.quitRequested) break;
-    double dt = 1.0 / Time::gameFrameRate;
-    if (window && !scriptRunning) {
-      auto now = Clock::now();
-      dt = std::chrono::duration<double>(now - last).count();
-      last = now;
-    }
-    world.Frame(dt);
-    if (window) window->Swap();
-    bool paced = window || !scriptRunning;
-    if (paced) {
-      int rate = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : Time::gameFrameRate;
-      next += std::chrono::microseconds(1000000 / rate);
-      auto now = Clock::now();
-      if (next < now - std::chrono::milliseconds(100)) next = now;  // fell behind: do not race
-      std::this_thread::sleep_until(next);
-    }
+    loop.Frame(!window || scriptRunning);
+    if (window || !scriptRunning) loop.Pace();
   }
   if (runner) return runner->failures() > 0 ? 1 : 0;
   return 0;

@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Rumble.h"
 #include "platform/render/RenderWindow.h"
+#include "platform/render/Renderer.h"
 
 namespace {
 
@@ -278,6 +279,11 @@ bool EventPump::Pump() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.windowID != window_.id()) break;
+        // Uncovered, shown again or resized: what was on the screen may be gone.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          if (auto* renderer = world_.TryGet<Renderer>()) renderer->Invalidate();
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             KeepLandscape();

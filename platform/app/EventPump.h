@@ -16,6 +16,8 @@
 //   OnApplicationPause(true) once, every key and pointer is released and every sound holds (the
 //   global audio pause); drawing stops while the window is hidden. Coming back lifts that pause
 //   (unless the game had set it itself) and raises OnApplicationPause(false).
+// - A window uncovered, shown again or resized has its next frame drawn in full, even where the
+//   picture had not changed (Renderer::Invalidate).
 // - A GL context lost in the background: SDL makes a new one when the app's surface is made
 //   again and says so (SDL_RENDER_DEVICE_RESET); coming back to the foreground and that event
 //   both have the window take the context that is current, and the renderer rebuilds on it.

@@ -53,9 +53,9 @@ std::string SecondsRange() {
 // Number of arguments each check takes.
 const std::map<std::string, int>& CheckArity() {
   static const std::map<std::string, int> arity{
-      {"scene", 1},  {"active", 1},  {"inactive", 1},  {"text", 2},
-      {"pref", 2},   {"state", 2},   {"timescale", 1}, {"audiopaused", 1},
-      {"played", 1}, {"visited", 1}, {"rumbled", 1},   {"rumbles", 1}};
+      {"scene", 1},   {"active", 1},    {"inactive", 1},    {"text", 2},   {"pref", 2},
+      {"state", 2},   {"timescale", 1}, {"audiopaused", 1}, {"played", 1}, {"visited", 1},
+      {"rumbled", 1}, {"rumbles", 1},   {"resting", 1},     {"drawn", 2}};
   return arity;
 }
 
@@ -68,10 +68,15 @@ std::string ValidateCheck(const ScriptCheck& c, const Fields& fields) {
     return "unknown state field '" + c.args[0] + "'";
   if (c.kind == "timescale" && !NumberParse::Decimal(c.args[0], d))
     return "timescale needs a number";
-  if (c.kind == "audiopaused" && c.args[0] != "true" && c.args[0] != "false")
-    return "audiopaused needs true or false";
+  if ((c.kind == "audiopaused" || c.kind == "resting") && c.args[0] != "true" &&
+      c.args[0] != "false")
+    return c.kind + " needs true or false";
   if (c.kind == "rumbles" && (!NumberParse::Int(c.args[0], i) || i < 0))
     return "rumbles needs a whole number from 0";
+  if (c.kind == "drawn" && (!ParseCount(c.args[0], Script::maxDrawnFrames, i) ||
+                            !ParseCount(c.args[1], Script::maxDrawnFrames, i) || i < 1))
+    return "drawn needs the frames drawn and a number of frames from 1 to " +
+           std::to_string(Script::maxDrawnFrames);
   return "";
 }
 

@@ -68,6 +68,8 @@ struct Script {
   static constexpr int maxContextLosses = 1000;
   static constexpr double maxTimeScale = 100;
   static constexpr double maxCanvasCoordinate = 1e6;
+  // How many of the last frames `expect drawn` can look back over (a minute).
+  static constexpr int maxDrawnFrames = 3600;
   // Script files are small; anything bigger is not one (a mistyped path, /dev/zero).
   static constexpr size_t maxFileBytes = 1 << 20;
 

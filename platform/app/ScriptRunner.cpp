@@ -86,6 +86,11 @@ void ScriptRunner::Fail(const ScriptCommand& c, const std::string& text) {
 bool ScriptRunner::Tick() {
   if (std::find(visited_.begin(), visited_.end(), world_.sceneName()) == visited_.end())
     visited_.push_back(world_.sceneName());
+  if (const Renderer* renderer = world_.TryGet<Renderer>()) {
+    drawnBefore_.push_back(renderer->framesDrawn());
+    if (drawnBefore_.size() > static_cast<size_t>(Script::maxDrawnFrames) + 1)
+      drawnBefore_.pop_front();
+  }
   while (next_ < script_.commands.size() && !quit_) {
     if (Step(script_.commands[next_])) return true;
     ++next_;
@@ -453,6 +458,21 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
   if (k == "visited") {
     bool v = std::find(visited_.begin(), visited_.end(), c.args[0]) != visited_.end();
     return {v, v ? "visited" : "not visited"};
+  }
+  if (k == "resting" || k == "drawn") {
+    const Renderer* renderer = world_.TryGet<Renderer>();
+    if (!renderer) return {false, "nothing drawn in a headless run"};
+    if (k == "resting") {
+      const bool r = renderer->rested();
+      return {(c.args[0] == "true") == r, r ? "true" : "false"};
+    }
+    // The frames since the oldest tick looked back to, the one that runs next excluded.
+    const size_t frames = std::min(static_cast<size_t>(std::stoi(c.args[1])),
+                                   drawnBefore_.empty() ? 0 : drawnBefore_.size() - 1);
+    const int drawn =
+        frames == 0 ? 0 : drawnBefore_.back() - drawnBefore_[drawnBefore_.size() - 1 - frames];
+    return {drawn == std::stoi(c.args[0]),
+            std::to_string(drawn) + " of the last " + std::to_string(frames)};
   }
   if (k == "played") {
     bool p = world_.Get<AudioSystem>().WasPlayed(c.args[0]);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,8 @@ class ScriptRunner {
   uint64_t seed_;
   std::unique_ptr<Monkey> monkey_;
   std::vector<std::string> visited_;  // every scene loaded so far, in the order first reached
+  // The renderer's count of frames drawn before each of the last frames, newest last.
+  std::deque<int> drawnBefore_;
   size_t next_ = 0;
   int phase_ = 0;  // step within the current command
   long framesLeft_ = 0;

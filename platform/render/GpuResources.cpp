@@ -86,6 +86,7 @@ unsigned GpuResources::Texture(const Texture2D* texture, bool mipmapped) {
     t.version = texture->version();
     t.liveness = texture->liveness();
     t.mipmapped = false;
+    ++generation_;
   }
   if (mipmapped && !t.mipmapped) {
     t.mipmapped = true;
@@ -93,21 +94,26 @@ unsigned GpuResources::Texture(const Texture2D* texture, bool mipmapped) {
       return MipLevels(std::move(pixels), w, h);
     });
   }
-  if (t.levels.valid() &&
-      (levelsAtOnce_ || t.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
-    const std::vector<std::vector<uint8_t>> levels = t.levels.get();
-    glBindTexture(GL_TEXTURE_2D, t.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    int lw = w, lh = h;
-    for (size_t i = 0; i < levels.size(); ++i) {
-      lw = std::max(1, lw / 2);
-      lh = std::max(1, lh / 2);
-      glTexImage2D(GL_TEXTURE_2D, static_cast<int>(i + 1), GL_RGBA8, lw, lh, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, levels[i].data());
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(levels.size()));
-  }
+  AddReadyLevels(t, w, h, levelsAtOnce_);
   return t.id;
+}
+
+void GpuResources::AddReadyLevels(GpuTexture& t, int w, int h, bool wait) {
+  if (!t.levels.valid() ||
+      (!wait && t.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
+    return;
+  const std::vector<std::vector<uint8_t>> levels = t.levels.get();
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  int lw = w, lh = h;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    lw = std::max(1, lw / 2);
+    lh = std::max(1, lh / 2);
+    glTexImage2D(GL_TEXTURE_2D, static_cast<int>(i + 1), GL_RGBA8, lw, lh, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, levels[i].data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(levels.size()));
+  ++generation_;
 }
 
 std::vector<std::vector<uint8_t>> GpuResources::MipLevels(std::vector<uint8_t> pixels, int w,
@@ -217,6 +223,7 @@ void GpuResources::Free(GpuMesh& g) {
 }
 
 void GpuResources::Upload(const Mesh& mesh, GpuMesh& g) {
+  ++generation_;
   if (!g.vao) {
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
@@ -292,6 +299,8 @@ void GpuResources::Sweep() {
       glDeleteTextures(1, &it->second.id);
       it = textures_.erase(it);
     } else {
+      // Also for a texture not drawn this frame: a picture left as it was still gets them.
+      AddReadyLevels(it->second, it->first->width(), it->first->height(), false);
       ++it;
     }
   }

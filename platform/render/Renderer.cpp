@@ -13,7 +13,9 @@
 #include "platform/render/RenderWindow.h"
 #include "platform/render/internal/CaptureFile.h"
 #include "platform/render/internal/Font.h"
+#include "platform/render/internal/FrameSignature.h"
 #include "platform/render/internal/GpuResources.h"
+#include "platform/render/internal/OverlayRecorder.h"
 #include "platform/render/internal/OverlayRenderer.h"
 #include "platform/render/internal/SceneDrawer.h"
 #include "platform/render/internal/ShaderPrograms.h"
@@ -58,6 +60,7 @@ struct Renderer::Gpu {
 
   ShaderPrograms programs;
   OverlayRenderer overlay;
+  OverlayRecorder recorded;  // this frame's interface, before it is drawn
   SceneDrawer scene;
   unsigned overlaySampler = 0;
   unsigned fragmentQueries[2] = {0, 0};  // rasterised, passed the depth test; 0: not counting
@@ -85,6 +88,7 @@ void Renderer::Rebuild() {
   ++contextsRebuilt_;
   resources_->SetLevelsAtOnce(true);
   if (countingFragments_) CountFragments(true);
+  pictureShown_ = false;
 }
 
 Renderer::~Renderer() = default;
@@ -116,33 +120,64 @@ void Renderer::CaptureNextFrameInBackground(const std::string& path) {
 
 void Renderer::Render() {
   // A hidden or zero-sized window shows nothing, nor one without a context (a phone holds it
-  // back in the background): draw nothing, keep the captures for later.
+  // back in the background): draw nothing, keep the captures for later, and draw the next frame
+  // in full when it shows again.
   if (window_.hidden() || window_.width() <= 0 || window_.height() <= 0 ||
-      !window_.contextCurrent())
+      !window_.contextCurrent()) {
+    pictureShown_ = false;
     return;
+  }
   const auto wallStart = std::chrono::steady_clock::now();
   const bool rebuilt = window_.contextGeneration() != contextGeneration_;
   if (rebuilt) Rebuild();
   const double start = ThreadCpuMilliseconds();
+  if (writer_)
+    for (const std::string& failure : writer_->TakeFailures())
+      world_.log.Error(
+          "screen capture could not be written: " + failure +
+          "; the captures failing after it are not reported until one is written again");
   resources_->Sweep();
 
   const int w = window_.width(), h = window_.height();
+  FrameSignature signature;
+  gpu_->scene.Collect(world_, w, h, signature);
+  OverlayRecorder& recorded = gpu_->recorded;
+  recorded.Clear();
+  auto* list = world_.TryGet<OverlayList>();
+  const bool overlayDrawn = list && gpu_->programs.overlay().id;
+  if (overlayDrawn) {
+    // A source may remove itself while drawing: walk a copy.
+    const std::vector<OverlaySource*> sources = list->sources();
+    for (OverlaySource* s : sources) s->DrawOverlay(recorded);
+  }
+  recorded.AddTo(signature);
+
+  const unsigned* queries = gpu_->fragmentQueries;
+  const bool mustDraw =
+      !pictureShown_ || !captures_.empty() || !backgroundCaptures_.empty() || queries[0];
+  const bool holdBack = holdBack_;
+  holdBack_ = false;
+  if (!mustDraw && (signature.value() == shownSignature_ || holdBack)) {
+    // The picture on the screen stays: nothing is drawn or presented.
+    rested_ = true;
+    cpuMilliseconds_ = ThreadCpuMilliseconds() - start;
+    return;
+  }
+  rested_ = false;
+
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);
-  const unsigned* queries = gpu_->fragmentQueries;
   if (queries[0]) {
     glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, queries[0]);
     glBeginQuery(GL_SAMPLES_PASSED, queries[1]);
   }
   gpu_->scene.Draw(world_, w, h, figures_);
 
-  OverlayRenderer& overlay = gpu_->overlay;
-  if (auto* list = world_.TryGet<OverlayList>(); list && gpu_->programs.overlay().id) {
+  if (overlayDrawn) {
+    OverlayRenderer& overlay = gpu_->overlay;
     overlay.Begin(w, h, gpu_->overlaySampler);
-    // A source may remove itself while drawing: walk a copy.
-    const std::vector<OverlaySource*> sources = list->sources();
-    for (OverlaySource* s : sources) s->DrawOverlay(overlay);
+    recorded.Play(overlay);
     overlay.End();
     figures_.drawCalls += overlay.drawCalls();
   }
@@ -158,14 +193,11 @@ void Renderer::Render() {
     figures_.fragmentsPassed = static_cast<long>(passed);
   }
   if (!captures_.empty() || !backgroundCaptures_.empty()) WriteCaptures();
-  if (writer_)
-    for (const std::string& failure : writer_->TakeFailures())
-      world_.log.Error(
-          "screen capture could not be written: " + failure +
-          "; the captures failing after it are not reported until one is written again");
   LimitFramesInFlight();
   window_.FrameDrawn();
   window_.Swap();
+  shownSignature_ = signature.value();
+  pictureShown_ = true;
   ++framesDrawn_;
   cpuMilliseconds_ = ThreadCpuMilliseconds() - start;
   if (framesDrawn_ == 1 || rebuilt) {

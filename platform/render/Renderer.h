@@ -8,6 +8,12 @@
 // then reads back the frame for pending captures and presents it. Nothing is drawn while the
 // window is hidden. At most one frame waits for the driver while the next is drawn.
 //
+// A frame whose picture would be the same as the one on the screen is not drawn at all: what it
+// would draw (cameras, surfaces, their meshes, materials and textures, the light and fog, the
+// interface's quads and texts, the screen's size) is worked out first and compared, so a menu
+// with nothing moving costs only its updates. The frame loop may also hold a changed frame back
+// (MayHoldBack), for scenery that is drawn at a lower rate than the game runs.
+//
 // Batching: surfaces that share a mesh, sub-mesh and material are drawn in one instanced call
 // (sixty coins cost one call), objects outside a camera's view are skipped, and the interface is
 // batched through an atlas (see internal/OverlayRenderer.h). Combine static scenery with
@@ -30,6 +36,7 @@
 // The font file is not read again.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +79,15 @@ class Renderer : public Subsystem {
   bool CountFragments(bool on);
   // Frames drawn so far.
   int framesDrawn() const { return framesDrawn_; }
+  // Whether the last frame left the picture on the screen as it was (nothing changed, or the
+  // change was held back).
+  bool rested() const { return rested_; }
+  // Lets the next frame leave a changed picture undrawn: the one on the screen stays a frame
+  // longer. For that frame only; a frame with a capture to take is drawn all the same.
+  void MayHoldBack() { holdBack_ = true; }
+  // The picture on the screen can no longer be trusted (the window was uncovered, the GL context
+  // was made again): the next frame is drawn in full.
+  void Invalidate() { pictureShown_ = false; }
   RenderWindow& window() const { return window_; }
   // Times everything was made again on a new context.
   int contextsRebuilt() const { return contextsRebuilt_; }
@@ -96,4 +112,8 @@ class Renderer : public Subsystem {
   std::unique_ptr<CaptureWriter> writer_;  // made with the first background capture
   double cpuMilliseconds_ = 0;
   int framesDrawn_ = 0;
+  uint64_t shownSignature_ = 0;  // of the picture on the screen, when pictureShown_
+  bool pictureShown_ = false;
+  bool rested_ = false;
+  bool holdBack_ = false;
 };

@@ -55,13 +55,15 @@ class GpuResources {
   // The uploaded mesh (vertex attributes 0-3 set up in its vertex array); nullptr for an invalid
   // or empty mesh.
   const GpuMesh* MeshFor(const Mesh* mesh);
-  // Frees the copies of destroyed objects.
+  // Frees the copies of destroyed objects, and adds the smaller mip levels that are ready.
   void Sweep();
   // The GL context is gone, and every GPU copy with it: forgets them without deleting anything,
   // and makes its own white texture again on the current context. What it has learnt stays: a
   // mesh seen changing (a swimming body) is uploaded as one again, without coarser copies.
   void ContextLost();
   unsigned whiteTexture() const { return white_; }
+  // Counts what changed how things are drawn: uploads, mip levels added, coarser copies made.
+  uint64_t generation() const { return generation_; }
   // While on, a texture's smaller levels are waited for and uploaded in the frame that first
   // draws it: for the first frame on a context made again, which must show the pictures the
   // player had, whole (see Renderer.h).
@@ -76,6 +78,8 @@ class GpuResources {
     std::future<std::vector<std::vector<uint8_t>>> levels;  // levels 1 and smaller, being made
   };
   void Upload(const Mesh& mesh, GpuMesh& gpu);
+  // Adds a texture's smaller levels once they have been made (`wait`: waits for them).
+  void AddReadyLevels(GpuTexture& t, int width, int height, bool wait);
   // Mip levels 1 and smaller of an RGBA picture, made from a copy (on a worker thread).
   static std::vector<std::vector<uint8_t>> MipLevels(std::vector<uint8_t> pixels, int width,
                                                      int height);
@@ -85,5 +89,6 @@ class GpuResources {
   std::unordered_map<const Texture2D*, GpuTexture> textures_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   unsigned white_ = 0;
+  uint64_t generation_ = 0;
   bool levelsAtOnce_ = false;
 };

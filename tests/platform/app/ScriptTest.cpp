@@ -100,6 +100,10 @@ TEST(ScriptParseTest, RefusesBadNumbersNamingTheLine) {
       {"set state lives 6", "cannot set state lives to '6': 0 to 5"},
       {"set state score 1", "unknown state field 'score'"},
       {"expect state score 1", "unknown state field 'score'"},
+      {"expect drawn 0 0", "drawn needs the frames drawn and a number of frames from 1 to 3600"},
+      {"expect drawn -1 60", "drawn needs the frames drawn"},
+      {"expect drawn 0 3601", "drawn needs the frames drawn"},
+      {"until resting maybe", "resting needs true or false"},
       {"jump high", "unknown command 'jump'"},
       {"tap \"OkClicked", "unclosed quote"},
   };

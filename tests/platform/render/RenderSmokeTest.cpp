@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -500,6 +501,103 @@ TEST_F(RenderTest, ACameraThatRedrawsEveryFewFramesShowsItsKeptPictureMovedWithI
     }
   }
   EXPECT_EQ(reused, (std::vector<bool>{false, true, true, false}));
+}
+
+TEST_F(RenderTest, AFrameIsDrawnAnewExactlyWhenSomethingThatShowsHasChanged) {
+  Camera* camera = AddCamera({0, 0, -6}, {0, 0, 0});
+  AddLight({30, 20, 0});
+  auto sand = Texture2D::Solid({0.8f, 0.7f, 0.5f, 1}, 8, 8);
+  Material* material = NewMaterial("Lit", Color::white());
+  material->mainTexture = sand.get();
+  Mesh* mesh = Keep(Primitives::Box({2, 2, 2}));
+  GameObject* box = AddMesh(mesh, material, {0, 0, 0});
+  auto icon = Texture2D::Solid({0, 1, 0, 1});
+  std::string label = "COINS 7";
+  overlay.draw = [&](Overlay2D& o) {
+    o.DrawQuad({Vector2(10, 10), Vector2(60, 10), Vector2(60, 60), Vector2(10, 60)}, icon.get(),
+               {0, 0, 1, 1}, Color::white());
+    o.DrawText(label, {0, 190, 320, 50}, 32, Color::white(), TextAnchor::UpperCenter, false);
+  };
+  auto frame = [&] {
+    world.Frame(1.0 / 60.0);
+    return renderer->rested();
+  };
+  // A texture's smaller levels are made on a worker thread and change the picture once more
+  // when they arrive: then it rests.
+  auto settle = [&] {
+    for (int i = 0; i < 400 && !frame(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return renderer->rested();
+  };
+  EXPECT_FALSE(frame());
+  ASSERT_TRUE(settle());
+  const int drawn = renderer->framesDrawn();
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(frame());
+  EXPECT_EQ(renderer->framesDrawn(), drawn);
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"an object moves", [&] { box->transform().localPosition.x += 0.01f; }},
+      {"the camera turns",
+       [&] {
+         camera->transform().SetLocalEulerAngles({0, 1, 0});
+       }},
+      {"a material's colour", [&] { material->color.g = 0.5f; }},
+      {"a texture's pixels",
+       [&] {
+         sand->SetPixel(0, 0, Color::black());
+         sand->Apply();
+       }},
+      {"a texture assigned over",
+       [&] {
+         *icon = *Texture2D::Solid({1, 0, 0, 1});
+       }},
+      {"a mesh's vertices",
+       [&] {
+         mesh->vertices[0].x += 0.1f;
+         mesh->Apply();
+       }},
+      {"the light", [&] { world.FindObjectOfType<Light>()->intensity = 0.5f; }},
+      {"the fog", [&] { world.Get<RenderSettings>().fog = true; }},
+      {"a label's text", [&] { label = "COINS 8"; }},
+      {"an object switched off", [&] { box->SetActive(false); }},
+  };
+  for (const Change& c : changes) {
+    c.make();
+    EXPECT_FALSE(frame()) << c.what;
+    EXPECT_TRUE(settle()) << c.what << ", then nothing more";
+  }
+}
+
+TEST_F(RenderTest, AnUnchangedPictureIsStillDrawnForACaptureAfterALossOrAfterAHeldBackFrame) {
+  AddCamera({0, 0, -6}, {0, 0, 0});
+  GameObject* box =
+      AddMesh(Keep(Primitives::Box({2, 2, 2})), NewMaterial("Unlit", Color::white()), {0, 0, 0});
+  world.Frame(1.0 / 60.0);
+  world.Frame(1.0 / 60.0);
+  ASSERT_TRUE(renderer->rested());
+  auto shot = Shot();  // drawn for the capture, as it is
+  ASSERT_TRUE(shot);
+  EXPECT_FALSE(renderer->rested());
+  EXPECT_TRUE(Drawn(*shot, {160, 120}));
+  renderer->Invalidate();
+  world.Frame(1.0 / 60.0);
+  EXPECT_FALSE(renderer->rested());
+  // Held back: the change waits a frame on the screen, and is drawn the frame after.
+  box->transform().localPosition.x = 1;
+  renderer->MayHoldBack();
+  world.Frame(1.0 / 60.0);
+  EXPECT_TRUE(renderer->rested());
+  world.Frame(1.0 / 60.0);
+  EXPECT_FALSE(renderer->rested());
+  shot = Shot();
+  ASSERT_TRUE(shot);
+  const Vector3 at =
+      world.FindObjectOfType<Camera>()->WorldToScreenPoint(box->transform().position());
+  EXPECT_TRUE(Drawn(*shot, {at.x, at.y}));
 }
 
 // The largest difference of any channel of any pixel of two pictures of the same size.
