@@ -18,6 +18,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiAutomation.h"
 
@@ -419,6 +420,12 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
   if (k == "visited") {
     bool v = std::find(visited_.begin(), visited_.end(), c.args[0]) != visited_.end();
     return {v, v ? "visited" : "not visited"};
+  }
+  if (k == "layout") {
+    std::string faults;
+    for (const std::string& f : LayoutCheck(world_).Faults())
+      faults += (faults.empty() ? "" : "; ") + f;
+    return {faults.empty(), faults.empty() ? "a layout that holds" : faults};
   }
   if (k == "played") {
     bool p = world_.Get<AudioSystem>().WasPlayed(c.args[0]);

@@ -88,6 +88,7 @@ TEST(ScriptParseTest, RefusesBadNumbersNamingTheLine) {
       {"set state lives 6", "cannot set state lives to '6': 0 to 5"},
       {"set state score 1", "unknown state field 'score'"},
       {"expect state score 1", "unknown state field 'score'"},
+      {"expect layout now", "check 'layout' takes 0 argument(s)"},
       {"jump high", "unknown command 'jump'"},
       {"tap \"OkClicked", "unclosed quote"},
   };
