@@ -7,12 +7,14 @@
 //   answers null (or 0), and one error line says that the Java class is missing.
 // - For tests, SimulateAndroid(true) makes the bridge answer like a device that has every class:
 //   each call is recorded and answers a fresh object described by the call that made it, static
-//   ints read 0 (as Toast.LENGTH_SHORT does), and runnables passed to a call run during the next
-//   frame, standing in for the Android UI thread.
+//   ints read 0 (as Toast.LENGTH_SHORT does), int methods answer what SimulateInt set (else 0),
+//   and runnables passed to a call run during the next frame, standing in for the Android UI
+//   thread.
 // Main thread only (the simulated UI thread is the main thread too).
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -49,6 +51,8 @@ class JavaObject {
   JavaObject CallStaticObject(const std::string& method, const JavaArgs& args) const;
   JavaObject GetStaticObject(const std::string& field) const;
   int GetStaticInt(const std::string& field) const;
+  // A method that answers an int (0 off Android and on a null handle).
+  int CallInt(const std::string& method, const JavaArgs& args = {}) const;
 
  protected:
   JavaObject(JavaBridge* bridge, std::string description, std::string className)
@@ -89,6 +93,8 @@ class JavaBridge : public Subsystem {
 
   bool isAndroid() const { return simulated_; }
   void SimulateAndroid(bool on) { simulated_ = on; }
+  // What the simulated device answers to int calls of `method` (0 until set).
+  void SimulateInt(const std::string& method, int value) { simulatedInts_[method] = value; }
 
   // One operation asked of the bridge, written as Java would read it:
   //   new android.widget.Toast(...)   Toast.makeText(context, "hi", 0)   activity.show()
@@ -116,4 +122,5 @@ class JavaBridge : public Subsystem {
   bool simulated_ = false;
   std::vector<Call> calls_;
   std::vector<std::function<void()>> posted_;
+  std::map<std::string, int> simulatedInts_;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
@@ -46,13 +47,14 @@ float StickValue(Sint16 v) {
 
 }  // namespace
 
-EventPump::EventPump(World& world, RenderWindow& window) : world_(world), window_(window) {
+EventPump::EventPump(World& world, RenderWindow& window, ScreenDescriber describe)
+    : world_(world), window_(window), describe_(std::move(describe)) {
   // Touch and mouse are kept apart: SDL must not make one out of the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     world_.log.Error(std::string("gamepads are not available: ") + SDL_GetError());
-  world_.screen.size = {static_cast<float>(window_.width()), static_cast<float>(window_.height())};
+  UpdateScreen();
   Log& log = world_.log;
   world_.application.openUrlHook = [&log](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) log.Error("could not open '" + url + "': " + SDL_GetError());
@@ -73,6 +75,17 @@ void EventPump::KeepLandscape() {
   int width = 0, height = 0;
   if (w) SDL_GetWindowSize(w, &width, &height);
   if (height > width) SDL_SetWindowSize(w, height, width);
+}
+
+void EventPump::UpdateScreen() {
+  Screen& screen = world_.screen;
+  screen.size = {static_cast<float>(window_.width()), static_cast<float>(window_.height())};
+  if (describe_) describe_(screen);
+  float dpi = 0;
+  SDL_Window* w = SDL_GetWindowFromID(window_.id());
+  if (screen.dpi <= 0 && w &&
+      SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w), &dpi, nullptr, nullptr) == 0)
+    screen.dpi = dpi;
 }
 
 bool EventPump::hidden() const {
@@ -221,13 +234,15 @@ bool EventPump::Pump() {
       case SDL_APP_DIDENTERFOREGROUND:
         SetBackground(minimised_, focusLost_, false);
         break;
+      case SDL_DISPLAYEVENT:
+        if (e.display.event == SDL_DISPLAYEVENT_ORIENTATION) UpdateScreen();
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.windowID != window_.id()) break;
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             KeepLandscape();
-            world_.screen.size = {static_cast<float>(window_.width()),
-                                  static_cast<float>(window_.height())};
+            UpdateScreen();
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_HIDDEN:

@@ -13,23 +13,31 @@
 //   OnApplicationPause(true) once, every key and pointer is released and every sound holds (the
 //   global audio pause); drawing stops while the window is hidden. Coming back lifts that pause
 //   (unless the game had set it itself) and raises OnApplicationPause(false).
+// - The screen's size follows the window's drawable; whenever it changes (and when the phone
+//   turns, which moves a cutout from one side to the other) the screen's describer fills in the
+//   safe insets and density that go with it. Without one, a display's density comes from SDL.
 // It also routes Application::OpenURL to SDL_OpenURL (the system's handler, never a shell), and
 // while the game asks for automatic rotation (Application::autoRotate) keeps the window wider
 // than tall, as a phone turning among its landscape orientations would.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 class RenderWindow;
 class World;
+struct Screen;
 struct _SDL_GameController;
 
 class EventPump {
  public:
-  // Sets the input's screen size to the window's and installs the URL hook.
-  EventPump(World& world, RenderWindow& window);
+  // What the window cannot tell of a screen of a given size: its safe insets, its density.
+  using ScreenDescriber = std::function<void(Screen&)>;
+  // Sets the screen's size to the window's (described by `describe`, when given) and installs
+  // the URL hook.
+  EventPump(World& world, RenderWindow& window, ScreenDescriber describe = {});
   ~EventPump();
   EventPump(const EventPump&) = delete;
   EventPump& operator=(const EventPump&) = delete;
@@ -41,10 +49,12 @@ class EventPump {
  private:
   void SetBackground(bool minimised, bool focusLost, bool background);
   void KeepLandscape();
+  void UpdateScreen();
   int FingerId(int64_t sdlFinger, bool create);
 
   World& world_;
   RenderWindow& window_;
+  ScreenDescriber describe_;
   std::vector<_SDL_GameController*> controllers_;
   std::unordered_map<int64_t, int> fingers_;
   bool minimised_ = false, focusLost_ = false, background_ = false;
