@@ -1,7 +1,8 @@
 // The level's interface apart from its dialogs (scenes/dialogs/): the canvas, the HUD under
 // "GameUI" (fish and coin bars, the countdown "Time", the caption "LevelText", the objective
 // label "Objective", the pause button, the joystick, the move button, the free-mode
-// "HealthBar"), the time-up picture "TimeUp" and the "ButtonSound" source; and the sheet that
+// "HealthBar"), the place "MapView" of the map camera's picture, the time-up picture "TimeUp"
+// and the "ButtonSound" source; and the sheet that
 // hides the first moments of the level, built after the dialogs so that it covers them too.
 #pragma once
 
@@ -10,6 +11,7 @@ class Button;
 class GameObject;
 class HealthScript;
 class Image;
+class RectTransform;
 class Text;
 class TimeScript;
 class Transform;
@@ -32,9 +34,10 @@ struct LevelHud {
   HealthScript* health = nullptr;
   GameObject* timeUp = nullptr;
   AudioSource* buttonSound = nullptr;
+  RectTransform* mapView = nullptr;  // where the map camera draws, below the pause button
 };
 
 // Builds the canvas and the HUD; the move button drives `whale`.
 LevelHud BuildLevelHud(World& world, const InterfaceAssets& assets, WhaleInputController* whale);
-// The sheet over the whole canvas for the level's first two seconds, fading out.
+// The sheet over the whole screen for the level's first two seconds, fading out.
 GameObject* BuildLevelSheet(World& world, const InterfaceAssets& assets, Transform* canvas);

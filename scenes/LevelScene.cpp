@@ -51,6 +51,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiViewport.h"
 #include "scenes/LevelBounds.h"
 #include "scenes/LevelContents.h"
 #include "scenes/LevelDialogs.h"
@@ -375,7 +376,6 @@ Cameras BuildCameras(World& w, GameObject* whale) {
   GameObject* map = w.CreateObject("MapCamera");
   auto* mapCamera = map->AddComponent<Camera>();
   mapCamera->depth = 1;
-  mapCamera->rect = {0.79f, 0.46f, 0.19f, 0.32f};
   mapCamera->farClipPlane = 200;
   // From up there fish and coins are dots: a picture drawn every third frame, turned and shifted
   // with the whale in between, moves as smoothly as one drawn every frame. The floor lies about
@@ -530,6 +530,7 @@ void BuildLevelScene(World& w) {
     ocean.seabedDetail->viewer = &main->transform();
   LevelHud hud = BuildLevelHud(w, ui, player.input);
   LevelDialogs dialogs = BuildLevelDialogs(w, ui, hud);
+  cameras.map->AddComponent<UiViewport>()->area = hud.mapView;
   GameObject* sheet = BuildLevelSheet(w, ui, &hud.canvas->transform());
   player.mouth->levelCompleteDialog = dialogs.levelComplete.root;
   player.rescue->timeScript = hud.time;
