@@ -99,3 +99,7 @@ int JavaObject::CallInt(const std::string& method, const JavaArgs& args) const {
   auto it = bridge_->simulatedInts_.find(method);
   return it == bridge_->simulatedInts_.end() ? 0 : it->second;
 }
+
+int JavaObject::CallInt(const std::string& method) const {
+  return CallInt(method, {});
+}

@@ -52,7 +52,8 @@ class JavaObject {
   JavaObject GetStaticObject(const std::string& field) const;
   int GetStaticInt(const std::string& field) const;
   // A method that answers an int (0 off Android and on a null handle).
-  int CallInt(const std::string& method, const JavaArgs& args = {}) const;
+  int CallInt(const std::string& method, const JavaArgs& args) const;
+  int CallInt(const std::string& method) const;
 
  protected:
   JavaObject(JavaBridge* bridge, std::string description, std::string className)
