@@ -46,8 +46,9 @@ std::string Number(float v) {
 }
 
 std::string Rectangle(const Rect& r) {
-  return "[" + Number(r.x) + ", " + Number(r.y) + ", " + Number(r.width) + ", " + Number(r.height) +
-         "]";
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "[%.6g, %.6g, %.6g, %.6g]", r.x, r.y, r.width, r.height);
+  return buf;
 }
 
 }  // namespace
