@@ -33,7 +33,8 @@ void AppLovinScript::OnSdkInitialized() {
   InitializeRewardedAds();
 }
 
-// Displayed, clicked and revenue paid need nothing, so they get no handler.
+// Clicked and revenue paid need nothing, so they get no handler; of displayed, only a rewarded ad
+// needs one.
 void AppLovinScript::InitializeInterstitialAds() {
   MediationSdk& s = sdk();
   GameObject* owner = &gameObject();
@@ -60,6 +61,9 @@ void AppLovinScript::InitializeRewardedAds() {
   s.onRewardedLoadFailed.AddListener(owner, [this](const std::string&, const MediationErrorInfo&) {
     RetryLater(rewardedRetryAttempt, "LoadRewardedAd");
   });
+  // Each video shown pays once, however often the SDK reports its reward.
+  s.onRewardedDisplayed.AddListener(
+      owner, [this](const std::string&, const MediationAdInfo&) { rewardReported = false; });
   s.onRewardedHidden.AddListener(
       owner, [this](const std::string&, const MediationAdInfo&) { LoadRewardedAd(); });
   s.onRewardedDisplayFailed.AddListener(
@@ -69,6 +73,8 @@ void AppLovinScript::InitializeRewardedAds() {
   s.onRewardedReceivedReward.AddListener(
       owner, [this](const std::string&, const MediationReward&, const MediationAdInfo&) {
         world().log.Info("Rewarded ad received reward");
+        if (rewardReported) return;  // the SDK may report one reward twice
+        rewardReported = true;
         if (GameObject* sender = callSender.get()) sender->SendMessage("CallBackMethod", true);
       });
   LoadRewardedAd();

@@ -2,7 +2,7 @@
 // keeps one interstitial and one rewarded ad loading for fixed ad units, retries failed loads
 // after 2, 4, 8, 16, 32 and then 64 seconds of game time (a success starts the count again),
 // reloads after every show, and reports an earned reward with the named message
-// "CallBackMethod" (true) to the object that asked for the video.
+// "CallBackMethod" (true) to the object that asked for the video, once per video shown.
 //
 // The key and ad unit ids come from the game's ads settings file; the key is handed to the SDK
 // only, never logged. An empty key leaves the network unavailable: it never reports an ad ready.
@@ -47,4 +47,5 @@ class AppLovinScript : public Component {
   int rewardedRetryAttempt = 0;
   [[maybe_unused]] int rewardedInterstitialRetryAttempt = 0;  // kept as the design has it
   ObjectRef callSender;
+  bool rewardReported = false;  // the video shown last has been paid for
 };

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "GameState/Constansts.h"
+#include "GameState/ControlSettings.h"
 #include "GameState/LevelsData.h"
 #include "GameState/PrefKeys.h"
 #include "assets/MenuAssets.h"
@@ -27,6 +28,10 @@ std::vector<StoredKey> GameStoredKeys() {
        static_cast<int>(std::extent_v<decltype(MenuAssets::banners)>) - 1},
       {PrefKeys::Whale, 0, Constansts::whaleCount - 1},
       {PrefKeys::ImgNum, 1, kMost},
+      {PrefKeys::LeftHanded, 0, 1},
+      {PrefKeys::Steering, 0, ControlSettings::kSteeringCount - 1},
+      {PrefKeys::InvertRise, 0, 1},
+      {PrefKeys::Vibration, 0, 1},
   };
   for (int k = 1; k <= Constansts::whaleCount; ++k)
     keys.push_back({PrefKeys::WhaleUnlocked(k), 0, 1});

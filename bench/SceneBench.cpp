@@ -3,7 +3,9 @@
 // per frame headless, frames per second drawn at 1280 x 720 (SDL's offscreen driver on llvmpipe
 // with LP_NUM_THREADS=2), and the process's peak resident memory once every scene has been
 // visited, the level included. "content ms" is the one-time making of every model and picture
-// that the boot scene does behind its title.
+// that the boot scene does behind its title; "music" is the menus' track, made once per run on a
+// worker thread from the start, with the memory its samples keep while the game runs (counted in
+// the peak too, as the main menu plays it).
 // Goals: <= 100 ms load, <= 1 ms update, >= 60 fps, <= 200 MB.
 #include <algorithm>
 #include <chrono>
@@ -14,11 +16,14 @@
 #include <vector>
 
 #include "GameState/Constansts.h"
+#include "assets/GameSounds.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/LevelAssets.h"
 #include "assets/MenuAssets.h"
+#include "assets/SoundSynth.h"
 #include "bench/BenchKit.h"
 #include "platform/app/GameContent.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -111,7 +116,16 @@ int main() {
     loads.push_back(LoadMs(*world, c.name));
     updates.push_back(UpdateMs(*world, c.name));
   }
+  const AudioClip* music = SoundClip(*world, Sound::Music);
+  const double musicSeconds = music->length();
+  const double musicMegabytes = music->data().size() * sizeof(music->data()[0]) / 1048576.0;
   world.reset();
+  std::vector<double> musicMs;
+  for (int i = 0; i < 7; ++i) {
+    auto t = Clock::now();
+    const std::vector<float> samples = SoundSynth::Music();
+    musicMs.push_back(Ms(Clock::now() - t));
+  }
   std::vector<double> fps = DrawnFps(*content);
 
   std::printf("content ms %.0f (once per run, behind the boot screen's title)\n", contentMs);
@@ -120,5 +134,8 @@ int main() {
     std::printf("%-20s %9.2f %10.3f %8.1f\n", kScenes[i].name, loads[i], updates[i],
                 i < fps.size() ? fps[i] : 0.0);
   std::printf("peak MB %ld (every scene visited, the level included)\n", PeakMegabytes());
+  std::printf("music %.0f s, %.1f MB kept; made in %.0f ms (median of 7, slowest %.0f ms)\n",
+              musicSeconds, musicMegabytes, Median(musicMs),
+              *std::max_element(musicMs.begin(), musicMs.end()));
   return 0;
 }

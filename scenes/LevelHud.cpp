@@ -1,5 +1,6 @@
 #include "scenes/LevelHud.h"
 
+#include "Scripts/ControlsLayoutScript.h"
 #include "Scripts/HealthScript.h"
 #include "Scripts/TimeScript.h"
 #include "Whale/WhaleInputController.h"
@@ -76,6 +77,9 @@ LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController*
   moveEvents->onPointerDown.AddListener(whale, "MovePressed");
   moveEvents->onPointerUp.AddListener(whale, "MoveReleased");
   moveEvents->holdKey = "space";
+  auto* sides = hud.gameUI->AddComponent<ControlsLayoutScript>();
+  sides->joystick = stick->GetComponent<RectTransform>();
+  sides->moveButton = move->GetComponent<RectTransform>();
 
   HudBar health = AddHudBar(w, a, "HealthBar", ui, Anchor::kTopLeft, {24, -162}, kCounterBar,
                             a.heartIcon, "100%");

@@ -4,6 +4,8 @@
 // "HealthBar"), the place "MapView" of the map camera's picture, the time-up picture "TimeUp"
 // and the "ButtonSound" source; and the sheet that
 // hides the first moments of the level, built after the dialogs so that it covers them too.
+// "GameUI" puts the joystick and the move button on the sides the player chose (its
+// ControlsLayoutScript hears "ControlsChanged").
 #pragma once
 
 class AudioSource;

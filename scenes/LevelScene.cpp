@@ -15,6 +15,7 @@
 #include "Scripts/Camera/LevelCompleteCameraOrbitScript.h"
 #include "Scripts/Camera/TopViewCameraScript.h"
 #include "Scripts/CollisionDetectionScript.h"
+#include "Scripts/ControlsScript.h"
 #include "Scripts/LevelManagerScript.h"
 #include "Scripts/LevelScript.h"
 #include "Scripts/Movement.h"
@@ -533,6 +534,7 @@ void BuildLevelScene(World& w) {
   cameras.map->AddComponent<UiViewport>()->area = hud.mapView;
   GameObject* sheet = BuildLevelSheet(w, ui, &hud.canvas->transform());
   player.mouth->levelCompleteDialog = dialogs.levelComplete.root;
+  dialogs.controls.script->listeners = {player.whale, hud.gameUI};
   player.rescue->timeScript = hud.time;
   player.rescue->gameUI = hud.gameUI;
   player.rescue->levelFailDialog = dialogs.levelFail.root;

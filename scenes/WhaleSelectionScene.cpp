@@ -91,7 +91,7 @@ GameObject* WhaleEntry(World& w, const InterfaceAssets& ui, const MenuAssets& me
       ->raycastTarget = false;
   AddText(UiElement(w, "PriceText", &priceTag->transform(), Anchor::kLeft, Anchor::kLeft, {48, 0},
                     {150, 44}),
-          NumberFormat::Thousands(price), FontSize::kCounter, Palette::kGold,
+          NumberFormat::Thousands(price, w.application.locale), FontSize::kCounter, Palette::kGold,
           TextAnchor::MiddleLeft);
   ButtonSpec unlock;
   unlock.picture = ui.button;

@@ -10,6 +10,7 @@
 #include "platform/app/DeviceProfile.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/GameContent.h"
+#include "platform/app/PreferredLocale.h"
 #include "platform/app/SafeAreaSource.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/audio/AudioSystem.h"
@@ -68,6 +69,7 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
   // The window (and its GL context) must outlive the world's renderer; the pump goes first.
   std::unique_ptr<RenderWindow> window;
   World world(options.seed);
+  world.application.locale = PreferredLocale();
   world.Get<Input>();  // first, so that input is read before anything else in a frame
   // Headless this is the screen for the whole run; a window describes its own when it opens.
   const SafeAreaSource safeArea(world, DeviceProfile::Find(options.device));

@@ -8,14 +8,17 @@
 #include <fstream>
 
 #include "platform/app/Monkey.h"
+#include "platform/app/ResidentMemory.h"
 #include "platform/app/SceneDump.h"
 #include "platform/app/SceneHash.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/Rumble.h"
 #include "platform/math/NumberParse.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/ui/LayoutCheck.h"
@@ -121,6 +124,8 @@ bool ScriptRunner::Step(const ScriptCommand& c) {
       {ScriptOp::Seek, &ScriptRunner::RunSeek},
       {ScriptOp::SeekAll, &ScriptRunner::RunSeek},
       {ScriptOp::Monkey, &ScriptRunner::RunMonkey},
+      {ScriptOp::ContextLoss, &ScriptRunner::RunContextLoss},
+      {ScriptOp::Memory, &ScriptRunner::RunMemory},
   }};
   static_assert(
       [] {
@@ -163,11 +168,14 @@ bool ScriptRunner::RunExpect(const ScriptCommand& c) {
   Outcome o = Evaluate(c.check);
   if (!o.holds) Fail(c, "expected " + Describe(c.check) + ", found " + o.found);
   if (c.check.kind == "played") world_.Get<AudioSystem>().ClearPlayed();
+  if (c.check.kind == "rumbled" || c.check.kind == "rumbles") world_.Get<Rumble>().Clear();
   return false;
 }
 
 bool ScriptRunner::RunSet(const ScriptCommand& c) {
-  if (c.args[0] == "pref") {
+  if (c.args[0] == "timescale") {
+    world_.time.timeScale = static_cast<float>(c.seconds);
+  } else if (c.args[0] == "pref") {
     world_.Get<Prefs>().SetInt(c.args[1], c.value);
   } else if (const StateField* f = FindStateField(fields_, c.args[1]); !f || !f->set(c.args[2])) {
     Fail(c, "cannot set state " + c.args[1] + " to " + c.args[2]);
@@ -185,6 +193,7 @@ bool ScriptRunner::RunGoto(const ScriptCommand& c) {
 
 bool ScriptRunner::RunClearPlayed(const ScriptCommand&) {
   world_.Get<AudioSystem>().ClearPlayed();
+  world_.Get<Rumble>().Clear();
   return false;
 }
 
@@ -236,6 +245,31 @@ bool ScriptRunner::RunScreenshot(const ScriptCommand& c) {
   }
   renderer->CaptureNextFrame(path);
   return true;  // the capture is taken when the next frame is drawn
+}
+
+bool ScriptRunner::RunContextLoss(const ScriptCommand& c) {
+  Renderer* renderer = world_.TryGet<Renderer>();
+  if (phase_ == 0) {
+    if (!renderer) {
+      Fail(c, "contextloss: there is no GL context in a headless run");
+      return false;
+    }
+    repeat_ = c.count;
+    phase_ = 1;
+  }
+  if (repeat_-- <= 0) return false;
+  std::string error;
+  if (!renderer->window().LoseContext(error)) {
+    Fail(c, "contextloss: " + error);
+    return false;
+  }
+  return true;  // the next frame makes everything again on the new context
+}
+
+bool ScriptRunner::RunMemory(const ScriptCommand&) {
+  std::printf("resident memory: %ld kB\n", ResidentKilobytes());
+  std::fflush(stdout);
+  return false;
 }
 
 // ---- player input
@@ -430,6 +464,14 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
   if (k == "played") {
     bool p = world_.Get<AudioSystem>().WasPlayed(c.args[0]);
     return {p, p ? "played" : "not played"};
+  }
+  if (k == "rumbled") {
+    bool r = world_.Get<Rumble>().WasPlayed(c.args[0]);
+    return {r, r ? "rumbled" : "not rumbled"};
+  }
+  if (k == "rumbles") {
+    std::string n = std::to_string(world_.Get<Rumble>().pulses().size());
+    return {SameValue(c.args[0], n), n + " pulses"};
   }
   return {false, "unknown check"};
 }

@@ -56,6 +56,8 @@ class ScriptRunner {
   bool RunJoystick(const ScriptCommand& c);
   bool RunSeek(const ScriptCommand& c);
   bool RunMonkey(const ScriptCommand& c);
+  bool RunContextLoss(const ScriptCommand& c);
+  bool RunMemory(const ScriptCommand& c);
 
   Outcome Evaluate(const ScriptCheck& check);
   std::string Describe(const ScriptCheck& check) const;

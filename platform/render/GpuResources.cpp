@@ -34,6 +34,10 @@ bool Expired(const std::weak_ptr<const int>& entry, const std::weak_ptr<const in
 }  // namespace
 
 GpuResources::GpuResources() {
+  MakeWhite();
+}
+
+void GpuResources::MakeWhite() {
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
   const uint8_t px[4] = {255, 255, 255, 255};
@@ -43,7 +47,27 @@ GpuResources::GpuResources() {
 GpuResources::~GpuResources() {
   for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
   for (auto& [key, m] : meshes_) Free(m);
-  glDeleteTextures(1, &white_);
+  if (white_) glDeleteTextures(1, &white_);
+}
+
+void GpuResources::ContextLost() {
+  // Mip levels still being made are of no use: wait for them, then drop every texture.
+  for (auto& [key, t] : textures_)
+    if (t.levels.valid()) t.levels.wait();
+  textures_.clear();
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (!it->second.changed || it->second.liveness.expired()) {
+      it = meshes_.erase(it);
+      continue;
+    }
+    GpuMesh known;
+    known.liveness = it->second.liveness;
+    known.changed = true;
+    known.version = 0;  // no mesh's: uploaded again on first use
+    it->second = std::move(known);
+    ++it;
+  }
+  MakeWhite();
 }
 
 unsigned GpuResources::Texture(const Texture2D* texture, bool mipmapped) {
@@ -69,7 +93,8 @@ unsigned GpuResources::Texture(const Texture2D* texture, bool mipmapped) {
       return MipLevels(std::move(pixels), w, h);
     });
   }
-  if (t.levels.valid() && t.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+  if (t.levels.valid() &&
+      (levelsAtOnce_ || t.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
     const std::vector<std::vector<uint8_t>> levels = t.levels.get();
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -127,7 +152,7 @@ const GpuMesh* GpuResources::MeshFor(const Mesh* mesh) {
   g.liveness = mesh->liveness();
   g.valid = mesh->IsValid();
   if (!g.valid) return nullptr;
-  g.changed = g.vao != 0;
+  g.changed = g.changed || g.vao != 0;
   Upload(*mesh, g);
   if (g.changed) {
     for (GpuMesh& l : g.lods) Free(l);

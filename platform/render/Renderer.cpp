@@ -31,11 +31,9 @@ double ThreadCpuMilliseconds() {
 }  // namespace
 
 struct Renderer::Gpu {
-  Gpu(World& world, bool desktop, const std::string& fontPath)
+  Gpu(World& world, GpuResources& resources, bool desktop, const Font* font)
       : programs(desktop, world.log),
-        font(Font::Load(fontPath.empty() ? Font::FindDefault(world.application) : fontPath,
-                        world.log)),
-        overlay(resources, programs, font.get()),
+        overlay(resources, programs, font),
         scene(resources, programs) {
     glGenSamplers(1, &overlaySampler);
     glSamplerParameteri(overlaySampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -46,12 +44,19 @@ struct Renderer::Gpu {
   ~Gpu() {
     for (GLsync f : framesInFlight) glDeleteSync(f);
     if (fragmentQueries[0]) glDeleteQueries(2, fragmentQueries);
-    glDeleteSamplers(1, &overlaySampler);
+    if (overlaySampler) glDeleteSamplers(1, &overlaySampler);
+  }
+  // The context is gone with every object below: forget them all, delete nothing.
+  void Abandon() {
+    programs.Abandon();
+    overlay.Abandon();
+    scene.Abandon();
+    framesInFlight.clear();
+    fragmentQueries[0] = fragmentQueries[1] = 0;
+    overlaySampler = 0;
   }
 
-  GpuResources resources;
   ShaderPrograms programs;
-  std::unique_ptr<Font> font;
   OverlayRenderer overlay;
   SceneDrawer scene;
   unsigned overlaySampler = 0;
@@ -63,8 +68,23 @@ struct Renderer::Gpu {
 Renderer::Renderer(World& world, RenderWindow& window, const std::string& fontPath)
     : world_(world),
       window_(window),
-      gpu_(std::make_unique<Gpu>(world, window.desktopGl(), fontPath)) {
+      font_(Font::Load(fontPath.empty() ? Font::FindDefault(world.application) : fontPath,
+                       world.log)),
+      resources_(std::make_unique<GpuResources>()),
+      gpu_(std::make_unique<Gpu>(world, *resources_, window.desktopGl(), font_.get())),
+      contextGeneration_(window.contextGeneration()) {
   world_.log.Info("renderer: " + window.glVersion());
+}
+
+void Renderer::Rebuild() {
+  gpu_->Abandon();
+  gpu_.reset();
+  resources_->ContextLost();
+  gpu_ = std::make_unique<Gpu>(world_, *resources_, window_.desktopGl(), font_.get());
+  contextGeneration_ = window_.contextGeneration();
+  ++contextsRebuilt_;
+  resources_->SetLevelsAtOnce(true);
+  if (countingFragments_) CountFragments(true);
 }
 
 Renderer::~Renderer() = default;
@@ -75,6 +95,7 @@ void Renderer::CaptureNextFrame(const std::string& path) {
 
 bool Renderer::CountFragments(bool on) {
   unsigned* q = gpu_->fragmentQueries;
+  countingFragments_ = false;
   if (!on) {
     if (q[0]) glDeleteQueries(2, q);
     q[0] = q[1] = 0;
@@ -84,6 +105,7 @@ bool Renderer::CountFragments(bool on) {
   if (!window_.desktopGl() || !epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query"))
     return false;
   if (!q[0]) glGenQueries(2, q);
+  countingFragments_ = true;
   return true;
 }
 
@@ -93,11 +115,16 @@ void Renderer::CaptureNextFrameInBackground(const std::string& path) {
 }
 
 void Renderer::Render() {
-  // A hidden or zero-sized window shows nothing: draw nothing, keep the captures for later.
-  if (window_.hidden() || window_.width() <= 0 || window_.height() <= 0) return;
-  const double start = ThreadCpuMilliseconds();
+  // A hidden or zero-sized window shows nothing, nor one without a context (a phone holds it
+  // back in the background): draw nothing, keep the captures for later.
+  if (window_.hidden() || window_.width() <= 0 || window_.height() <= 0 ||
+      !window_.contextCurrent())
+    return;
   const auto wallStart = std::chrono::steady_clock::now();
-  gpu_->resources.Sweep();
+  const bool rebuilt = window_.contextGeneration() != contextGeneration_;
+  if (rebuilt) Rebuild();
+  const double start = ThreadCpuMilliseconds();
+  resources_->Sweep();
 
   const int w = window_.width(), h = window_.height();
   glDisable(GL_SCISSOR_TEST);
@@ -119,6 +146,7 @@ void Renderer::Render() {
     overlay.End();
     figures_.drawCalls += overlay.drawCalls();
   }
+  if (rebuilt) resources_->SetLevelsAtOnce(false);
 
   if (queries[0]) {
     glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
@@ -131,20 +159,26 @@ void Renderer::Render() {
   }
   if (!captures_.empty() || !backgroundCaptures_.empty()) WriteCaptures();
   if (writer_)
-    for (const std::string& path : writer_->TakeFailures())
-      world_.log.Error("screen capture could not be written: " + path);
+    for (const std::string& failure : writer_->TakeFailures())
+      world_.log.Error(
+          "screen capture could not be written: " + failure +
+          "; the captures failing after it are not reported until one is written again");
   LimitFramesInFlight();
   window_.FrameDrawn();
   window_.Swap();
   ++framesDrawn_;
   cpuMilliseconds_ = ThreadCpuMilliseconds() - start;
-  if (framesDrawn_ == 1) {
-    // The first frame compiles the shaders and uploads everything: worth a line, once it is on
-    // the screen to the last pixel.
+  if (framesDrawn_ == 1 || rebuilt) {
+    // The first frame on a context compiles the shaders and uploads everything: worth a line,
+    // once it is on the screen to the last pixel.
     window_.Finish();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - wallStart);
-    world_.log.Info("renderer: first frame drawn in " + std::to_string(ms.count()) + " ms");
+    const auto ms = std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::steady_clock::now() - wallStart)
+                                       .count());
+    world_.log.Info(rebuilt ? "renderer: the GL context was replaced; everything was made again "
+                              "on the new one and drawn in " +
+                                  ms + " ms"
+                            : "renderer: first frame drawn in " + ms + " ms");
   }
 }
 
@@ -169,8 +203,8 @@ void Renderer::WriteCaptures() {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (const std::string& path : captures_)
-    if (!CaptureFile::WritePng(path, w, h, pixels))
-      world_.log.Error("screen capture could not be written: " + path);
+    if (std::string error; !CaptureFile::WritePng(path, w, h, pixels, error))
+      world_.log.Error("screen capture could not be written: " + path + " (" + error + ")");
   captures_.clear();
   for (const std::string& path : backgroundCaptures_)
     if (!writer_->Write(path, w, h, pixels))

@@ -19,7 +19,15 @@
 // pixels fail the depth test before they are shaded.
 //
 // Text uses DejaVu Sans (Font::FindDefault); without the font, one log line and boxes for glyphs.
-// The window and its GL context must outlive the renderer.
+// The window must outlive the renderer.
+//
+// A lost context: when the window's context has been replaced (RenderWindow::contextGeneration),
+// the next frame forgets every GPU object of the old one (the driver freed them with it) and
+// makes them again from what stays in memory: shader programs, meshes and their coarser copies,
+// textures with their smaller levels, the interface's atlas with its pictures and glyphs, and the
+// kept pictures of cameras, drawn anew. That first frame waits for what the start lets follow a
+// few frames later (the textures' smaller levels), so that it shows the picture the player had.
+// The font file is not read again.
 #pragma once
 
 #include <memory>
@@ -30,6 +38,8 @@
 #include "platform/render/FrameFigures.h"
 
 class CaptureWriter;
+class Font;
+class GpuResources;
 class RenderWindow;
 class World;
 
@@ -62,15 +72,24 @@ class Renderer : public Subsystem {
   bool CountFragments(bool on);
   // Frames drawn so far.
   int framesDrawn() const { return framesDrawn_; }
+  RenderWindow& window() const { return window_; }
+  // Times everything was made again on a new context.
+  int contextsRebuilt() const { return contextsRebuilt_; }
 
  private:
   struct Gpu;
+  void Rebuild();
   void WriteCaptures();
   void LimitFramesInFlight();
 
   World& world_;
   RenderWindow& window_;
+  std::unique_ptr<Font> font_;
+  std::unique_ptr<GpuResources> resources_;  // kept across a lost context: see ContextLost()
   std::unique_ptr<Gpu> gpu_;
+  int contextGeneration_ = 0;
+  int contextsRebuilt_ = 0;
+  bool countingFragments_ = false;
   std::vector<std::string> captures_;
   FrameFigures figures_;
   std::vector<std::string> backgroundCaptures_;

@@ -109,8 +109,13 @@ SceneDrawer::SceneDrawer(GpuResources& resources, ShaderPrograms& programs)
 }
 
 SceneDrawer::~SceneDrawer() {
-  glDeleteBuffers(1, &instances_);
-  glDeleteSamplers(1, &sampler_);
+  if (instances_) glDeleteBuffers(1, &instances_);
+  if (sampler_) glDeleteSamplers(1, &sampler_);
+}
+
+void SceneDrawer::Abandon() {
+  cache_.Abandon();
+  instances_ = sampler_ = 0;
 }
 
 void SceneDrawer::Draw(World& world, int width, int height, FrameFigures& figures) {

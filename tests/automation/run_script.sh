@@ -13,6 +13,8 @@ dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 seed="${script%.txt}.data"
 [[ -d "$seed" ]] && cp -R "$seed"/. "$dir"/
+# Numbers are written the way of the player's locale: English unless a test asks for another.
+export SDL_PREFERRED_LOCALES="${SDL_PREFERRED_LOCALES:-en_US}"
 out="$("$whale" --headless --data "$dir" --script "$script" "$@" 2>&1)"
 code=$?
 if [[ "$code" != "$expected" ]]; then

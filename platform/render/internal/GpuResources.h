@@ -9,8 +9,8 @@
 // A texture is drawable from its first upload; its smaller mip levels are made on a worker
 // thread and added in a later frame (until then it is drawn from its full size alone), since a
 // software driver's own glGenerateMipmap draws them through its pipeline on the calling thread
-// and costs the first frame tens of milliseconds a texture. Interface pictures, drawn at their
-// size, get none.
+// and costs the first frame tens of milliseconds a texture (SetLevelsAtOnce waits for them
+// instead). Interface pictures, drawn at their size, get none.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,7 @@ struct GpuMesh {
   uint32_t version = 0;
   std::weak_ptr<const int> liveness;
   bool valid = false;    // whether the mesh at `version` could be drawn
-  bool changed = false;  // uploaded more than once
+  bool changed = false;  // uploaded more than once (on this context or a lost one)
   // Coarser copies, coarsest last; each is drawn below the screen size in `lodPixels`.
   std::vector<GpuMesh> lods;
   float lodPixels = 0;
@@ -57,7 +57,15 @@ class GpuResources {
   const GpuMesh* MeshFor(const Mesh* mesh);
   // Frees the copies of destroyed objects.
   void Sweep();
+  // The GL context is gone, and every GPU copy with it: forgets them without deleting anything,
+  // and makes its own white texture again on the current context. What it has learnt stays: a
+  // mesh seen changing (a swimming body) is uploaded as one again, without coarser copies.
+  void ContextLost();
   unsigned whiteTexture() const { return white_; }
+  // While on, a texture's smaller levels are waited for and uploaded in the frame that first
+  // draws it: for the first frame on a context made again, which must show the pictures the
+  // player had, whole (see Renderer.h).
+  void SetLevelsAtOnce(bool atOnce) { levelsAtOnce_ = atOnce; }
 
  private:
   struct GpuTexture {
@@ -72,8 +80,10 @@ class GpuResources {
   static std::vector<std::vector<uint8_t>> MipLevels(std::vector<uint8_t> pixels, int width,
                                                      int height);
   void MakeLods(const Mesh& mesh, GpuMesh& gpu);
+  void MakeWhite();
   static void Free(GpuMesh& gpu);
   std::unordered_map<const Texture2D*, GpuTexture> textures_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   unsigned white_ = 0;
+  bool levelsAtOnce_ = false;
 };

@@ -47,6 +47,9 @@ class SceneDrawer {
   // calls and triangles of each camera and the scene's totals (the interface's calls are not
   // counted here).
   void Draw(World& world, int width, int height, FrameFigures& figures);
+  // The GL context is gone with every buffer and kept picture: forgets them without deleting
+  // anything.
+  void Abandon();
 
  private:
   // One sub-mesh of one object, ready to draw.

@@ -5,6 +5,7 @@
 #include "GameState/LevelsData.h"
 #include "GameState/PrefKeys.h"
 #include "Scripts/LevelManagerScript.h"
+#include "platform/input/Rumble.h"
 #include "platform/render/Texture2D.h"
 #include "scenes/Scenes.h"
 #include "tests/game/GameFixture.h"
@@ -240,6 +241,7 @@ TEST_F(LevelScene, TimeUpHidesTheHudAtOnceAndOpensTheFailDialogAfterOneAndAQuart
   Build(1);
   Frames(1);
   manager->LevelFailed();
+  EXPECT_TRUE(world.Get<Rumble>().WasPlayed("LONG"));  // the loss is felt
   EXPECT_FALSE(gameUI->activeSelf());
   EXPECT_TRUE(timeUp->activeSelf());
   EXPECT_FALSE(failDialog->activeSelf());

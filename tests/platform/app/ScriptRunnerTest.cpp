@@ -10,6 +10,7 @@
 
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/World.h"
+#include "platform/input/Rumble.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -65,6 +66,19 @@ struct RunnerFixture : ::testing::Test {
     return runner.failures();
   }
 };
+
+// Rumble checks see the pulses asked for since the last such check or clearplayed, as the
+// played check sees sounds.
+TEST_F(RunnerFixture, RumbleChecksSeeThePulsesSinceTheLastCheck) {
+  Rumble& rumble = world.Get<Rumble>();
+  rumble.Play("SHORT", 0.05f, 0.5f);
+  rumble.Play("SHORT", 0.05f, 0.5f);
+  EXPECT_EQ(Run("expect rumbles 2\nexpect rumbles 0\n"), 0);
+  rumble.Play("LONG", 0.4f, 0.8f);
+  EXPECT_EQ(Run("expect rumbled LONG\nexpect rumbled LONG\n"), 1);
+  rumble.Play("SHORT", 0.05f, 0.5f);
+  EXPECT_EQ(Run("clearplayed\nexpect rumbles 0\nexpect rumbled SHORT\n"), 1);
+}
 
 TEST_F(RunnerFixture, SeekallStartsEachSeekAfresh) {
   using S = SeekStatus;
@@ -147,3 +161,8 @@ TEST_F(RunnerFixture, DumpsGiveInterfaceElementsTheirRectangles) {
 }
 
 }  // namespace
+
+TEST_F(RunnerFixture, AContextLossNeedsAWindowAndTheGameCanBeHeldStill) {
+  EXPECT_EQ(Run("set timescale 0\ncontextloss\nmemory\n"), 1);
+  EXPECT_EQ(world.time.timeScale, 0);
+}

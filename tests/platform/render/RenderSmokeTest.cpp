@@ -2,6 +2,8 @@
 // and read back, and simple properties of the picture are checked rather than exact pixels.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <thread>
 
 #include "RenderTestWindow.h"
+#include "platform/app/EventPump.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
@@ -331,7 +334,8 @@ TEST_F(RenderTest, CapturesGoWhereTheyAreToldAndWaitWhileTheWindowIsHidden) {
   AddCamera({0, 0, 0}, {0, 0, 0});
   renderer->CaptureNextFrame("Level3-1.png");
   renderer->CaptureNextFrame(dir + "/Video0.png");
-  renderer->CaptureNextFrame("/nonexistent/dir/shot.png");
+  const std::string impossible = folder.Impossible("dir/shot.png");
+  renderer->CaptureNextFrame(impossible);
   window->SetHidden(true);
   world.Frame(1.0 / 60.0);
   EXPECT_EQ(renderer->framesDrawn(), 0);
@@ -341,7 +345,8 @@ TEST_F(RenderTest, CapturesGoWhereTheyAreToldAndWaitWhileTheWindowIsHidden) {
   EXPECT_EQ(renderer->framesDrawn(), 1);
   EXPECT_TRUE(std::filesystem::exists(dir + "/Level3-1.png"));
   EXPECT_TRUE(std::filesystem::exists(dir + "/Video0.png"));
-  EXPECT_TRUE(world.log.Contains("screen capture could not be written: /nonexistent/dir/shot.png"));
+  EXPECT_TRUE(world.log.Contains("screen capture could not be written: " + impossible +
+                                 " (Not a directory)"));
   // Through the game's call, which finds the renderer.
   ScreenCapture::CaptureScreenshot(world, "Screenshot1.png");
   world.Frame(1.0 / 60.0);
@@ -497,12 +502,83 @@ TEST_F(RenderTest, ACameraThatRedrawsEveryFewFramesShowsItsKeptPictureMovedWithI
   EXPECT_EQ(reused, (std::vector<bool>{false, true, true, false}));
 }
 
+// The largest difference of any channel of any pixel of two pictures of the same size.
+float LargestDifference(const Texture2D& a, const Texture2D& b) {
+  float worst = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      worst = std::max(worst, Diff(a.GetPixel(x, y), b.GetPixel(x, y)));
+  return worst;
+}
+
+// A context lost on purpose (automation), then one that SDL replaces itself and reports, as it
+// does on Android when the app comes back with its surface made again: each time the next frame
+// makes everything again on the new context and shows the picture of before.
+TEST_F(RenderTest, AfterALostContextTheNextFrameShowsTheSamePictureOnTheNewOne) {
+  AddCamera({0, 0, -4}, {0, 0, 0});
+  AddLight({30, 20, 0});
+  auto checks = std::make_unique<Texture2D>(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      checks->SetPixel(x, y, (x / 8 + y / 8) % 2 ? Color{0.9f, 0.5f, 0.2f, 1} : Color::white());
+  Material* board = NewMaterial("Lit", Color::white());
+  board->mainTexture = checks.get();
+  AddMesh(Keep(Primitives::Box({2, 2, 2})), board, {0, 0, 0});
+  Camera* map = AddCamera({0, 8, 0}, {90, 0, 0}, {0.1f, 0.3f, 0.2f, 1});
+  map->rect = {0.7f, 0.7f, 0.28f, 0.28f};
+  map->depth = 1;
+  map->redrawEvery = 3;
+  map->redrawDistance = 8;
+  auto icon = Texture2D::Solid({1, 0.8f, 0, 1});
+  overlay.draw = [&](Overlay2D& o) {
+    o.DrawQuad({Vector2(10, 10), Vector2(40, 10), Vector2(40, 40), Vector2(10, 40)}, icon.get(),
+               {0, 0, 1, 1}, Color::white());
+    o.DrawText("2\u202F800", {50, 10, 200, 40}, 28, Color::white(), TextAnchor::MiddleLeft, false);
+  };
+  Shot();
+  auto before = Shot("before.png");
+  ASSERT_TRUE(before);
+
+  std::string error;
+  ASSERT_TRUE(window->LoseContext(error)) << error;
+  auto after = Shot("after.png");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(renderer->contextsRebuilt(), 1);
+  EXPECT_LE(LargestDifference(*before, *after), 2 / 255.0f);
+
+  SDL_Window* sdlWindow = SDL_GetWindowFromID(window->id());
+  SDL_GLContext old = SDL_GL_GetCurrentContext();
+  SDL_GL_MakeCurrent(sdlWindow, nullptr);
+  SDL_GL_DeleteContext(old);
+  SDL_GLContext made = SDL_GL_CreateContext(sdlWindow);
+  ASSERT_NE(made, nullptr) << SDL_GetError();
+  SDL_GL_MakeCurrent(sdlWindow, made);
+  EventPump pump(world, *window);
+  SDL_Event reset{};
+  reset.type = SDL_RENDER_DEVICE_RESET;
+  SDL_PushEvent(&reset);
+  pump.Pump();
+  auto again = Shot("again.png");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(renderer->contextsRebuilt(), 2);
+  EXPECT_LE(LargestDifference(*before, *again), 2 / 255.0f);
+  // Nothing was lost by the events that merely bring the app back.
+  SDL_Event back{};
+  back.type = SDL_APP_DIDENTERFOREGROUND;
+  SDL_PushEvent(&back);
+  pump.Pump();
+  Shot();
+  EXPECT_EQ(renderer->contextsRebuilt(), 2);
+}
+
 class MissingFontTest : public RenderTest {
-  void SetUp() override { Open("/nonexistent/fonts/DejaVuSans.ttf"); }
+ protected:
+  const std::string missing = folder.Impossible("fonts/DejaVuSans.ttf");
+  void SetUp() override { Open(missing); }
 };
 
 TEST_F(MissingFontTest, LabelsAreDrawnAsBoxesAfterOneMessage) {
-  EXPECT_TRUE(world.log.Contains("/nonexistent/fonts/DejaVuSans.ttf"));
+  EXPECT_TRUE(world.log.Contains(missing));
   AddCamera({0, 0, 0}, {0, 0, 0});
   overlay.draw = [](Overlay2D& o) {
     o.DrawText("NO FONT", {0, 100, 320, 40}, 30, Color::white(), TextAnchor::MiddleCenter, false);
