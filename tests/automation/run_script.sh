@@ -2,10 +2,9 @@
 # run_script.sh WHALE EXPECTED_EXIT SCRIPT [TEXT_THAT_MUST_BE_PRINTED [WHALE_OPTION...]]
 # Runs one automation script headless on a fresh data folder and checks its exit code (and,
 # when given and not empty, that the output names the expected failure). Options after the text
-# go to the game (--device NAME). A script refused with exit 2 must
-# not have run at all: its data folder stays empty. Files in a folder beside the script named
-# after it (level.data/ for level.txt) are copied into the data folder first: settings files the
-# run should start with.
+# go to the game (--device NAME). A script refused with exit 2 must not have run at all: its data
+# folder stays empty. Files in a folder beside the script named after it (level.data/ for
+# level.txt) are copied into the data folder first: settings files the run should start with.
 set -u
 whale="$1" expected="$2" script="$3" pattern="${4:-}"
 shift $(($# < 4 ? $# : 4))
