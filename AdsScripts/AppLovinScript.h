@@ -15,6 +15,9 @@
 
 class GameObject;
 class MediationSdk;
+struct MediationAdInfo;
+struct MediationErrorInfo;
+struct MediationReward;
 
 class AppLovinScript : public Component {
  public:
@@ -42,6 +45,33 @@ class AppLovinScript : public Component {
   // Counts one more failure in `attempt` and calls `load` by name after the back-off.
   void RetryLater(int& attempt, const char* load);
   MediationSdk& sdk() const;
+  // Listens to `event` with `handler`, under the handler's name, while this object exists.
+  template <class E, class... Args>
+  void Attach(E& event, void (AppLovinScript::*handler)(Args...), const char* name);
+
+  // The SDK's events, attached in this order. Each gets the ad unit id and the SDK's ad
+  // information, or its error information, or both; the reward handler gets the reward too.
+  void OnInterstitialLoadedEvent(const std::string& adUnitId, const MediationAdInfo& adInfo);
+  void OnInterstitialLoadFailedEvent(const std::string& adUnitId,
+                                     const MediationErrorInfo& errorInfo);
+  void OnInterstitialDisplayedEvent(const std::string& adUnitId, const MediationAdInfo& adInfo);
+  void OnInterstitialClickedEvent(const std::string& adUnitId, const MediationAdInfo& adInfo);
+  void OnInterstitialHiddenEvent(const std::string& adUnitId, const MediationAdInfo& adInfo);
+  void OnInterstitialAdFailedToDisplayEvent(const std::string& adUnitId,
+                                            const MediationErrorInfo& errorInfo,
+                                            const MediationAdInfo& adInfo);
+  void OnRewardedAdLoadedEvent(const std::string& adUnitId, const MediationAdInfo& adInfo);
+  void OnRewardedAdLoadFailedEvent(const std::string& adUnitId,
+                                   const MediationErrorInfo& errorInfo);
+  void OnRewardedAdDisplayedEvent(const std::string& adUnitId, const MediationAdInfo& adInfo);
+  void OnRewardedAdClickedEvent(const std::string& adUnitId, const MediationAdInfo& adInfo);
+  void OnRewardedAdRevenuePaidEvent(const std::string& adUnitId, const MediationAdInfo& adInfo);
+  void OnRewardedAdHiddenEvent(const std::string& adUnitId, const MediationAdInfo& adInfo);
+  void OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId,
+                                        const MediationErrorInfo& errorInfo,
+                                        const MediationAdInfo& adInfo);
+  void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const MediationReward& reward,
+                                       const MediationAdInfo& adInfo);
 
   int interstitialRetryAttempt = 0;
   int rewardedRetryAttempt = 0;

@@ -140,17 +140,12 @@ void MainMenuScript::FBLikedClicked() {
 
 const MethodTable& MainMenuScript::Methods() const {
   // Play and rate take the pressed button in the design; no binding passes it.
-  auto withButton = [](const char* name, void (MainMenuScript::*fn)(GameObject*)) {
-    return MethodTable::Entry{name, [fn](Component& c, const MessageArg&) {
-                                (static_cast<MainMenuScript&>(c).*fn)(nullptr);
-                              }};
-  };
-  static const MethodTable table{withButton("PlayClicked", &MainMenuScript::PlayClicked),
+  static const MethodTable table{Method("PlayClicked", &MainMenuScript::PlayClicked),
                                  Method("SettingsClicked", &MainMenuScript::SettingsClicked),
                                  Method("SfxClicked", &MainMenuScript::SfxClicked),
                                  Method("MfxClicked", &MainMenuScript::MfxClicked),
                                  Method("ControlsClicked", &MainMenuScript::ControlsClicked),
-                                 withButton("RateUsClicked", &MainMenuScript::RateUsClicked),
+                                 Method("RateUsClicked", &MainMenuScript::RateUsClicked),
                                  Method("MoreAppsClicked", &MainMenuScript::MoreAppsClicked),
                                  Method("PPClicked", &MainMenuScript::PPClicked),
                                  Method("FBLikedClicked", &MainMenuScript::FBLikedClicked)};

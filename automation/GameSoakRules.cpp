@@ -52,8 +52,10 @@ MonkeyRules GameMonkeyRules() {
   // The back key leaves most screens; "c" switches the camera and "p" takes a picture.
   rules.keys = {{"escape", 0.1}, {"c", 0.1}, {"p", 0.05}};
   // The first network's adapter logs every ad it could not load or show (no fill, no
-  // internet); the game goes on without the ad.
-  rules.expectedErrors = {"failed to load an ad with error : ",
-                          " failed to open full screen content with error : "};
+  // internet); the game goes on without the ad. Off Android the native plug-in that each run
+  // initialises is missing, which the Java bridge reports.
+  rules.expectedErrors = {
+      "failed to load an ad with error : ", " failed to open full screen content with error : ",
+      "Java bridge: no Java class com.dovar.orvoplugin.AndroidPlugin "};
   return rules;
 }

@@ -16,18 +16,21 @@
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HideWith.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneKitUi.h"
 
 using namespace SceneKit;
 
-LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController* whale) {
+LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController* whale,
+                       GameObject* mapView) {
   LevelHud hud;
   hud.canvas = w.CreateObject("Canvas");
   hud.canvas->AddComponent<Canvas>();
   Transform* canvas = &hud.canvas->transform();
 
   hud.gameUI = UiFill(w, "GameUI", canvas);
+  if (mapView) hud.gameUI->AddComponent<HideWith>()->companions = {ObjectRef(mapView)};
   Transform* ui = &hud.gameUI->transform();
   HudBar fish =
       AddHudBar(w, a, "FishBar", ui, Anchor::kTopLeft, {24, -100}, kCounterBar, a.fishIcon, "0");
@@ -88,9 +91,9 @@ LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController*
   hud.health->healthText = health.label;
   hud.healthBar->SetActive(false);
 
-  // The map camera draws here, whether or not the HUD shows.
-  hud.mapView =
-      UiElement(w, "MapView", canvas, Anchor::kTopRight, Anchor::kTopRight, {-26, -158}, {243, 230})
+  // The map camera draws here, beside the HUD it comes and goes with.
+  hud.mapArea =
+      UiElement(w, "MapArea", canvas, Anchor::kTopRight, Anchor::kTopRight, {-26, -158}, {243, 230})
           ->GetComponent<RectTransform>();
 
   // Shown when time runs out, after the HUD is hidden.

@@ -529,9 +529,9 @@ void BuildLevelScene(World& w) {
   GameObject* mapCamera = cameras.map;
   if (GameObject* main = w.FindWithTag("MainCamera"))
     ocean.seabedDetail->viewer = &main->transform();
-  LevelHud hud = BuildLevelHud(w, ui, player.input);
+  LevelHud hud = BuildLevelHud(w, ui, player.input, mapCamera);
   LevelDialogs dialogs = BuildLevelDialogs(w, ui, hud);
-  cameras.map->AddComponent<UiViewport>()->area = hud.mapView;
+  cameras.map->AddComponent<UiViewport>()->area = hud.mapArea;
   GameObject* sheet = BuildLevelSheet(w, ui, &hud.canvas->transform());
   player.mouth->levelCompleteDialog = dialogs.levelComplete.root;
   dialogs.controls.script->listeners = {player.whale, hud.gameUI};
@@ -540,12 +540,13 @@ void BuildLevelScene(World& w) {
   player.rescue->levelFailDialog = dialogs.levelFail.root;
   player.rescue->watchVideoDialog = dialogs.watchVideo.root;
 
-  // Won: the showcase camera takes over from the follow camera and the map.
+  // Won: the showcase camera takes over from the follow camera and the map, and the pause
+  // button goes at once, so that nothing pauses the win before the HUD goes.
   cameras.showcase->GetComponent<LevelCompleteCameraOrbitScript>()->levelCompleteDialog =
       dialogs.levelComplete.root;
   auto* showcase = dialogs.levelComplete.root->AddComponent<ShowWith>();
   showcase->show = {cameras.showcase};
-  showcase->hide = {cameras.main, cameras.map};
+  showcase->hide = {cameras.main, cameras.map, &hud.pauseButton->gameObject()};
 
   GameObject* levels = w.CreateObject("Levels");
   auto* manager = levels->AddComponent<LevelManagerScript>();

@@ -10,7 +10,6 @@
 #include "Scripts/GameLinks.h"
 #include "Scripts/MainMenuScript.h"
 #include "Scripts/MovieCaptureScript.h"
-#include "Scripts/RateScript.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/MenuAssets.h"
 #include "platform/core/World.h"
@@ -118,7 +117,6 @@ void BuildMainMenuScene(World& w) {
   script->mfxEnabled = mfx.on;
   script->mfxDisabled = mfx.off;
   script->rateDialog = rate.root;
-  rate.script->packageName = links.gamePackage;
   script->exitDialog = exit.root;
   script->controlsBtn = controls.object;
   script->controlsDialog = controlsDialog.root;

@@ -53,7 +53,7 @@ TEST_P(RealLevelDialogs, EveryButtonOfEveryDialogCanBeTapped) {
        1,
        {"WatchAdClicked", "RestartClicked", "MainMenuClicked", "LevelsClicked"}},
       {"WatchVideoDialog", 1, {"YesClicked", "NotNowClicked"}},
-      {"RateDialog", 1, {"RateClicked", "NotNowClicked"}},
+      {"RateDialog", 1, {"RateClicked", "NotNowClicked", "ToAndroidClipBoard"}},
       {"LevelCompleteDialog",
        3.5,
        {"NextLevelClicked", "RestartClicked", "MainMenuClicked", "LevelsClicked"}},
