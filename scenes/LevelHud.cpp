@@ -91,6 +91,11 @@ LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController*
   hud.health->healthText = health.label;
   hud.healthBar->SetActive(false);
 
+  // The map camera draws here, beside the HUD it comes and goes with.
+  hud.mapArea =
+      UiElement(w, "MapArea", canvas, Anchor::kTopRight, Anchor::kTopRight, {-26, -158}, {243, 230})
+          ->GetComponent<RectTransform>();
+
   // Shown when time runs out, after the HUD is hidden.
   hud.timeUp = UiElement(w, "TimeUp", canvas, Anchor::kCentre, Anchor::kCentre, {0, 0}, {620, 200});
   AddImage(hud.timeUp, a.timeUp)->preserveAspect = true;
@@ -105,6 +110,7 @@ LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController*
 
 GameObject* BuildLevelSheet(World& w, const InterfaceAssets& a, Transform* canvas) {
   GameObject* sheet = UiFill(w, "Sheet", canvas);
+  sheet->GetComponent<RectTransform>()->FillScreen();
   Image* image = AddImage(sheet, a.white, Palette::kDeepSea);
   image->raycastTarget = false;
   sheet->AddComponent<Animator>()->AddClip("FadeOut", [image](GameObject&, float t, float) {

@@ -52,6 +52,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiViewport.h"
 #include "scenes/LevelBounds.h"
 #include "scenes/LevelContents.h"
 #include "scenes/LevelDialogs.h"
@@ -376,7 +377,6 @@ Cameras BuildCameras(World& w, GameObject* whale) {
   GameObject* map = w.CreateObject("MapCamera");
   auto* mapCamera = map->AddComponent<Camera>();
   mapCamera->depth = 1;
-  mapCamera->rect = {0.79f, 0.46f, 0.19f, 0.32f};
   mapCamera->farClipPlane = 200;
   // Drawn every frame, straight onto the screen: a picture kept for a few frames made every
   // third frame cost twice the others, and a frame in ten missed 60 Hz on a phone's screen.
@@ -528,6 +528,7 @@ void BuildLevelScene(World& w) {
     ocean.seabedDetail->viewer = &main->transform();
   LevelHud hud = BuildLevelHud(w, ui, player.input, mapCamera);
   LevelDialogs dialogs = BuildLevelDialogs(w, ui, hud);
+  cameras.map->AddComponent<UiViewport>()->area = hud.mapArea;
   GameObject* sheet = BuildLevelSheet(w, ui, &hud.canvas->transform());
   player.mouth->levelCompleteDialog = dialogs.levelComplete.root;
   dialogs.controls.script->listeners = {player.whale, hud.gameUI};

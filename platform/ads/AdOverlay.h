@@ -1,7 +1,8 @@
 // What the ad stand-ins show on screen, as interface objects of their own on canvases above
 // every other (persistent, so they outlive scene loads; rebuilt if something destroyed them):
 //
-// - A full-screen ad: a panel "Advertisement" covering the screen, with the title
+// - A full-screen ad: a panel "Advertisement" covering the screen (its taps and its close button
+//   keep to the safe area, its colour fills the cutouts too), with the title
 //   "Advertisement", the kind of ad, a countdown of real seconds and, after kCloseAfter seconds,
 //   a close button bound to "CloseAdClicked". A rewarded ad runs kRewardedLength seconds and
 //   grants its reward when its countdown ends; closing it earlier grants nothing. Tapping the

@@ -7,12 +7,14 @@
 //   answers null (or 0), and one error line says that the Java class is missing.
 // - For tests, SimulateAndroid(true) makes the bridge answer like a device that has every class:
 //   each call is recorded and answers a fresh object described by the call that made it, static
-//   ints read 0 (as Toast.LENGTH_SHORT does), and runnables passed to a call run during the next
-//   frame, standing in for the Android UI thread.
+//   ints read 0 (as Toast.LENGTH_SHORT does), int methods answer what SimulateInt set (else 0),
+//   and runnables passed to a call run during the next frame, standing in for the Android UI
+//   thread.
 // Main thread only (the simulated UI thread is the main thread too).
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -59,6 +61,9 @@ class JavaObject {
   JavaObject GetStaticObject(const std::string& field) const;
   // Reads a static int field; always 0 here (Toast.LENGTH_SHORT is 0 on Android too).
   int GetStaticInt(const std::string& field) const;
+  // A method that answers an int (0 off Android and on a null handle).
+  int CallInt(const std::string& method, const JavaArgs& args) const;
+  int CallInt(const std::string& method) const;
 
  protected:
   JavaObject(JavaBridge* bridge, std::string description, std::string className)
@@ -103,6 +108,8 @@ class JavaBridge : public Subsystem {
   bool isAndroid() const { return simulated_; }
   // Makes the bridge answer as a device with every class would (for tests); from the next call.
   void SimulateAndroid(bool on) { simulated_ = on; }
+  // What the simulated device answers to int calls of `method` (0 until set).
+  void SimulateInt(const std::string& method, int value) { simulatedInts_[method] = value; }
 
   // One operation asked of the bridge, written as Java would read it:
   //   new android.widget.Toast(...)   Toast.makeText(context, "hi", 0)   activity.show()
@@ -132,4 +139,5 @@ class JavaBridge : public Subsystem {
   bool simulated_ = false;
   std::vector<Call> calls_;
   std::vector<std::function<void()>> posted_;
+  std::map<std::string, int> simulatedInts_;
 };

@@ -4,10 +4,13 @@
 #include <filesystem>
 
 #include "platform/app/AppOptions.h"
+#include "platform/app/DeviceOutline.h"
+#include "platform/app/DeviceProfile.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/GameContent.h"
 #include "platform/app/PreferredLocale.h"
+#include "platform/app/SafeAreaSource.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
@@ -65,8 +68,12 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
   std::unique_ptr<RenderWindow> window;
   World world(options.seed);
   world.application.locale = PreferredLocale();
-  std::unique_ptr<EventPump> pump;
   world.Get<Input>();  // first, so that input is read before anything else in a frame
+  // Headless this is the screen for the whole run; a window describes its own when it opens.
+  const SafeAreaSource safeArea(world, DeviceProfile::Find(options.device));
+  world.screen.size = {static_cast<float>(options.width), static_cast<float>(options.height)};
+  safeArea.Describe(world.screen);
+  std::unique_ptr<EventPump> pump;
   OpenDataFolder(world, options);
   world.application.streamingAssetsPath = StreamingAssetsFolder(argc > 0 ? argv[0] : nullptr);
   content->StartMaking(world);
@@ -87,7 +94,8 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
     window->DisableScreenSaver();
     world.Install(std::make_unique<AudioSystem>(world, AudioSystem::Device::OpenAL));
     world.Install(std::make_unique<Renderer>(world, *window));
-    pump = std::make_unique<EventPump>(world, *window);
+    pump = std::make_unique<EventPump>(world, *window,
+                                       [&safeArea](Screen& screen) { safeArea.Describe(screen); });
   }
   content->Register(world);
 
@@ -101,6 +109,10 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
     return 2;
   }
   world.LoadSceneNow(first);
+  // After the first scene has brought the interface's overlay, so that the glass goes on top.
+  std::unique_ptr<DeviceOutline> outline;
+  if (const DeviceProfile* profile = DeviceProfile::Find(options.device); profile && window)
+    outline = std::make_unique<DeviceOutline>(world, *profile);
 
   // Headless, every frame is exactly 1/60 s: flat out under a script, at the game's own pace
   // otherwise. In a window, frames take the real time between them, capped at the target rate.

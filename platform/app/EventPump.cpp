@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "platform/app/PreferredLocale.h"
 #include "platform/audio/AudioSystem.h"
@@ -51,8 +52,8 @@ float StickValue(Sint16 v) {
 
 }  // namespace
 
-EventPump::EventPump(World& world, RenderWindow& window)
-    : world_(world), window_(window), urls_(world.log) {
+EventPump::EventPump(World& world, RenderWindow& window, ScreenDescriber describe)
+    : world_(world), window_(window), describe_(std::move(describe)), urls_(world.log) {
   // Touch and mouse are kept apart: SDL must not make one out of the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -63,7 +64,7 @@ EventPump::EventPump(World& world, RenderWindow& window)
   OpenVibrators();
   world_.Get<Rumble>().SetDevice(
       [this](float strength, float seconds) { Pulse(strength, seconds); });
-  world_.screen.size = {static_cast<float>(window_.width()), static_cast<float>(window_.height())};
+  UpdateScreen();
   world_.application.openUrlHook = [this](const std::string& url) { urls_.Open(url); };
 }
 
@@ -119,6 +120,17 @@ void EventPump::KeepLandscape() {
   int width = 0, height = 0;
   if (w) SDL_GetWindowSize(w, &width, &height);
   if (height > width) SDL_SetWindowSize(w, height, width);
+}
+
+void EventPump::UpdateScreen() {
+  Screen& screen = world_.screen;
+  screen.size = {static_cast<float>(window_.width()), static_cast<float>(window_.height())};
+  if (describe_) describe_(screen);
+  float dpi = 0;
+  SDL_Window* w = SDL_GetWindowFromID(window_.id());
+  if (screen.dpi <= 0 && w &&
+      SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w), &dpi, nullptr, nullptr) == 0)
+    screen.dpi = dpi;
 }
 
 bool EventPump::hidden() const {
@@ -277,6 +289,9 @@ bool EventPump::Pump() {
         // everything again on it before its next frame.
         window_.AdoptCurrentContext();
         break;
+      case SDL_DISPLAYEVENT:
+        if (e.display.event == SDL_DISPLAYEVENT_ORIENTATION) UpdateScreen();
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.windowID != window_.id()) break;
         // Uncovered, shown again or resized: what was on the screen may be gone.
@@ -287,8 +302,7 @@ bool EventPump::Pump() {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             KeepLandscape();
-            world_.screen.size = {static_cast<float>(window_.width()),
-                                  static_cast<float>(window_.height())};
+            UpdateScreen();
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_HIDDEN:

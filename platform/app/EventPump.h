@@ -23,12 +23,16 @@
 //   both have the window take the context that is current, and the renderer rebuilds on it.
 // - The player's locale changed in the system's settings: Application::locale follows (numbers
 //   written from then on use it).
+// - The screen's size follows the window's drawable; whenever it changes (and when the phone
+//   turns, which moves a cutout from one side to the other) the screen's describer fills in the
+//   safe insets and density that go with it. Without one, a display's density comes from SDL.
 // It also routes Application::OpenURL to the system's handler (UrlOpener.h, never a shell), and
 // while the game asks for automatic rotation (Application::autoRotate) keeps the window wider
 // than tall, as a phone turning among its landscape orientations would.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -36,13 +40,17 @@
 
 class RenderWindow;
 class World;
+struct Screen;
 struct _SDL_GameController;
 struct _SDL_Haptic;
 
 class EventPump {
  public:
-  // Sets the input's screen size to the window's and installs the URL hook.
-  EventPump(World& world, RenderWindow& window);
+  // What the window cannot tell of a screen of a given size: its safe insets, its density.
+  using ScreenDescriber = std::function<void(Screen&)>;
+  // Sets the screen's size to the window's (described by `describe`, when given) and installs
+  // the URL hook.
+  EventPump(World& world, RenderWindow& window, ScreenDescriber describe = {});
   ~EventPump();
   EventPump(const EventPump&) = delete;
   EventPump& operator=(const EventPump&) = delete;
@@ -54,12 +62,14 @@ class EventPump {
  private:
   void SetBackground(bool minimised, bool focusLost, bool background);
   void KeepLandscape();
+  void UpdateScreen();
   int FingerId(int64_t sdlFinger, bool create);
   void OpenVibrators();
   void Pulse(float strength, float seconds);
 
   World& world_;
   RenderWindow& window_;
+  ScreenDescriber describe_;
   UrlOpener urls_;
   std::vector<_SDL_GameController*> controllers_;
   std::vector<_SDL_Haptic*> vibrators_;  // haptic devices that belong to no gamepad

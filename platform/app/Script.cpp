@@ -55,7 +55,7 @@ const std::map<std::string, int>& CheckArity() {
   static const std::map<std::string, int> arity{
       {"scene", 1},   {"active", 1},    {"inactive", 1},    {"text", 2},   {"pref", 2},
       {"state", 2},   {"timescale", 1}, {"audiopaused", 1}, {"played", 1}, {"visited", 1},
-      {"rumbled", 1}, {"rumbles", 1},   {"resting", 1},     {"drawn", 2}};
+      {"rumbled", 1}, {"rumbles", 1},   {"resting", 1},     {"drawn", 2},  {"layout", 0}};
   return arity;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiAutomation.h"
 
@@ -473,6 +474,12 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
         frames == 0 ? 0 : drawnBefore_.back() - drawnBefore_[drawnBefore_.size() - 1 - frames];
     return {drawn == std::stoi(c.args[0]),
             std::to_string(drawn) + " of the last " + std::to_string(frames)};
+  }
+  if (k == "layout") {
+    std::string faults;
+    for (const std::string& f : LayoutCheck(world_).Faults())
+      faults += (faults.empty() ? "" : "; ") + f;
+    return {faults.empty(), faults.empty() ? "a layout that holds" : faults};
   }
   if (k == "played") {
     bool p = world_.Get<AudioSystem>().WasPlayed(c.args[0]);

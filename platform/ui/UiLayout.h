@@ -6,7 +6,7 @@
 //
 // An object without a RectTransform under a canvas is a plain grouping node: its rectangle is its
 // parent's, moved by its own transform. An element outside any canvas is laid out as if under a
-// full-screen canvas of the default reference height.
+// canvas of the default reference resolution.
 #pragma once
 
 #include <array>
@@ -40,6 +40,8 @@ struct UiSpace {
   std::array<Vector2, 4> ScreenCorners() const;
   // The rectangle's centre in screen pixels (where automation presses a button).
   Vector2 ScreenCentre() const;
+  // The smallest screen rectangle holding the element as drawn (pixels, origin bottom left).
+  Rect ScreenBounds() const;
   // Whether a screen point (pixels, origin bottom left) lies in the rectangle: its left and
   // bottom edges in, its right and top edges out. False when the map squashes the element.
   bool ContainsScreenPoint(Vector2 screen) const;
@@ -49,9 +51,12 @@ namespace ui_layout {
 // True when `object` carries an enabled Canvas and no object above it does: the root of an
 // interface tree (a canvas nested inside another one is laid out as an ordinary element).
 bool IsRootCanvas(const GameObject& object);
-// The full-screen space of a root canvas: its rectangle is the canvas size in canvas units,
-// centred on the pivot, and the map scales by the canvas's scale factor about the screen centre.
+// The space of a root canvas: its rectangle is the screen's safe area in canvas units, centred on
+// the pivot, and the map scales by the canvas's scale factor about the safe area's centre.
 UiSpace CanvasSpace(const Canvas& canvas);
+// The whole screen, in the units of the root canvas above `object` (the space of an element that
+// fills the screen).
+UiSpace ScreenSpace(const GameObject& object);
 // The space of `child` inside its parent's space. Brings the child's RectTransform up to date
 // with its parent (see RectTransform.h); so this is not a pure function.
 UiSpace ChildSpace(const UiSpace& parent, GameObject& child);

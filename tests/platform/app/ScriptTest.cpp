@@ -104,6 +104,7 @@ TEST(ScriptParseTest, RefusesBadNumbersNamingTheLine) {
       {"expect drawn -1 60", "drawn needs the frames drawn"},
       {"expect drawn 0 3601", "drawn needs the frames drawn"},
       {"until resting maybe", "resting needs true or false"},
+      {"expect layout now", "check 'layout' takes 0 argument(s)"},
       {"jump high", "unknown command 'jump'"},
       {"tap \"OkClicked", "unclosed quote"},
   };

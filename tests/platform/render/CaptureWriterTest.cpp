@@ -45,8 +45,11 @@ TEST(CaptureWriter, WritesEveryQueuedFileAndReportsTheOnesItCouldNot) {
   }
   EXPECT_EQ(writer.TakeFailures(), std::vector<std::string>{impossible + " (Not a directory)"});
   EXPECT_TRUE(writer.TakeFailures().empty());
-  // Of failures in a row only the first is told, until a capture is written again.
-  for (const std::string& path : {impossible, impossible, dir + "/Video7.png", impossible}) {
+  // Of failures in a row only the first is told, until a capture is written again. The series
+  // starts with a capture that is written: which of the pictures above the two workers finished
+  // last is not known.
+  for (const std::string& path :
+       {dir + "/Video7.png", impossible, impossible, dir + "/Video8.png", impossible}) {
     ASSERT_TRUE(writer.Write(path, 8, 4, Grey(8, 4, 40)));
     writer.Finish();
   }
