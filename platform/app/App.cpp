@@ -13,6 +13,7 @@
 #include "platform/app/SafeAreaSource.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
@@ -27,6 +28,9 @@ void OpenDataFolder(World& world, const AppOptions& options) {
   std::filesystem::create_directories(data, ec);
   if (ec) world.log.Error("cannot create the data folder " + data + ": " + ec.message());
   world.application.dataPath = data;
+  // What a write cut short by a kill left behind (the target itself is whole, old or new).
+  if (const int n = AtomicFile::RemoveLeftovers(data); n > 0)
+    world.log.Info("removed " + std::to_string(n) + " unfinished temporary file(s) from " + data);
   std::string prefs = options.prefsPath.empty() ? data + "/prefs.db" : options.prefsPath;
   world.Install(std::make_unique<Prefs>(world, prefs));
 }
