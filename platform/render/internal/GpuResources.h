@@ -68,6 +68,7 @@ class GpuResources {
   // draws it: for the first frame on a context made again, which must show the pictures the
   // player had, whole (see Renderer.h).
   void SetLevelsAtOnce(bool atOnce) { levelsAtOnce_ = atOnce; }
+  bool levelsAtOnce() const { return levelsAtOnce_; }
 
  private:
   struct GpuTexture {
