@@ -79,7 +79,7 @@ void AudioSystem::Render() {
     voice.pitch = source->heardPitch();
     voice.running = !paused_ && !source->paused_;
     OpenAlDevice::Voice own = voice;
-    if (source->ownSounding()) {
+    if (source->ownSounding() && source->own_.clip->made()) {
       own.clip = source->own_.clip;
       own.soundId = source->own_.id;
       own.position = source->own_.position;
