@@ -485,6 +485,20 @@ TEST_F(RenderTest, AHandMadeCoarseCopyIsDrawnWhereTheMeshIsSmallOnTheScreen) {
   EXPECT_EQ(renderer->figures().triangles, 12);
 }
 
+// A still mesh of many triangles gets its simplified copies a frame after its first upload (the
+// first frame, which uploads every mesh, does not wait for them), and is drawn from them from then.
+TEST_F(RenderTest, AManyTriangledMeshFarOffIsDrawnFromASimplifiedCopyFromTheNextFrame) {
+  AddCamera({0, 0, 0}, {0, 0, 0});
+  Mesh* ball = Keep(Primitives::Sphere(1, 32));
+  const long full = static_cast<long>(ball->triangles().size() / 3);
+  AddMesh(ball, NewMaterial("Unlit", Color::white()), {0, 0, 100});  // a few pixels across
+  world.Frame(1.0 / 60.0);
+  EXPECT_EQ(renderer->figures().triangles, full);
+  world.Frame(1.0 / 60.0);
+  EXPECT_GT(renderer->figures().triangles, 0);
+  EXPECT_LT(renderer->figures().triangles, full / 4);
+}
+
 // A camera with a target texture draws into it, never onto the screen, and only in the frame
 // after it is asked: straight from above, orthographic, without the fog, as the floor of a map
 // is drawn once and then shown on a surface. The picture is kept in the texture's pixels, so a
