@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FreedMemory.h"
 #include "platform/core/World.h"
 #include "platform/render/CaptureWriter.h"
 #include "platform/render/Overlay2D.h"
@@ -120,6 +121,16 @@ void Renderer::Render() {
     figures_.drawCalls += overlay.drawCalls();
   }
 
+  if (sceneBegun_) {
+    sceneBegun_ = false;
+    gpu_->scene.KeepTextures();
+    gpu_->resources.FreeUnused();
+    returnIn_ = 2;  // this frame in flight, and the one that waits for it
+  } else if (returnIn_ > 0 && --returnIn_ == 0) {
+    ReturnFreedMemory();
+  }
+  figures_.gpuBytes = static_cast<long>(gpu_->resources.bytes());
+
   if (queries[0]) {
     glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
     glEndQuery(GL_SAMPLES_PASSED);
@@ -146,6 +157,11 @@ void Renderer::Render() {
         std::chrono::steady_clock::now() - wallStart);
     world_.log.Info("renderer: first frame drawn in " + std::to_string(ms.count()) + " ms");
   }
+}
+
+void Renderer::SceneLoaded() {
+  gpu_->resources.BeginScene();
+  sceneBegun_ = true;
 }
 
 void Renderer::LimitFramesInFlight() {

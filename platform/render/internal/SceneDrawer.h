@@ -47,6 +47,9 @@ class SceneDrawer {
   // calls and triangles of each camera and the scene's totals (the interface's calls are not
   // counted here).
   void Draw(World& world, int width, int height, FrameFigures& figures);
+  // Counts the textures of every surface of the last frame as used, those culled too (their
+  // meshes count as used whenever they are collected).
+  void KeepTextures();
 
  private:
   // One sub-mesh of one object, ready to draw.
