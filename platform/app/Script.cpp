@@ -54,8 +54,9 @@ std::string SecondsRange() {
 // Number of arguments each check takes.
 const std::map<std::string, int>& CheckArity() {
   static const std::map<std::string, int> arity{
-      {"scene", 1}, {"active", 1},    {"inactive", 1},    {"text", 2},   {"pref", 2},
-      {"state", 2}, {"timescale", 1}, {"audiopaused", 1}, {"played", 1}, {"visited", 1}};
+      {"scene", 1},  {"active", 1},  {"inactive", 1},  {"text", 2},
+      {"pref", 2},   {"state", 2},   {"timescale", 1}, {"audiopaused", 1},
+      {"played", 1}, {"visited", 1}, {"grown", 1}};
   return arity;
 }
 
@@ -70,6 +71,8 @@ std::string ValidateCheck(const ScriptCheck& c, const Fields& fields) {
     return "timescale needs a number";
   if (c.kind == "audiopaused" && c.args[0] != "true" && c.args[0] != "false")
     return "audiopaused needs true or false";
+  if (c.kind == "grown" && (!NumberParse::Decimal(c.args[0], d) || d < 0 || d > 1e6))
+    return "grown needs a number of megabytes from 0 to 1000000";
   return "";
 }
 
@@ -205,6 +208,7 @@ constexpr std::array<CommandEntry, kScriptOpCount> kCommands{{
     {"seek", ScriptOp::Seek, ParseSeek},
     {"seekall", ScriptOp::SeekAll, ParseSeekAll},
     {"monkey", ScriptOp::Monkey, ParseMonkey},
+    {"memory", ScriptOp::Memory, ParseNoArguments},
 }};
 
 constexpr bool InOpOrder() {

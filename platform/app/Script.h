@@ -38,8 +38,9 @@ enum class ScriptOp {
   Seek,
   SeekAll,
   Monkey,
+  Memory,
 };
-inline constexpr size_t kScriptOpCount = static_cast<size_t>(ScriptOp::Monkey) + 1;
+inline constexpr size_t kScriptOpCount = static_cast<size_t>(ScriptOp::Memory) + 1;
 
 struct ScriptCheck {
   std::string kind;               // scene, active, inactive, text, pref, state, ...

@@ -11,6 +11,7 @@
 #include "platform/app/SceneDump.h"
 #include "platform/app/SceneHash.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -120,6 +121,7 @@ bool ScriptRunner::Step(const ScriptCommand& c) {
       {ScriptOp::Seek, &ScriptRunner::RunSeek},
       {ScriptOp::SeekAll, &ScriptRunner::RunSeek},
       {ScriptOp::Monkey, &ScriptRunner::RunMonkey},
+      {ScriptOp::Memory, &ScriptRunner::RunMemory},
   }};
   static_assert(
       [] {
@@ -211,6 +213,18 @@ bool ScriptRunner::RunDump(const ScriptCommand& c) {
 bool ScriptRunner::RunLog(const ScriptCommand&) {
   for (const Log::Line& l : world_.log.lines())
     std::printf("%s%s\n", l.level == Log::Level::Error ? "error: " : "", l.text.c_str());
+  return false;
+}
+
+double ScriptRunner::ResidentMegabytes() {
+  ReturnFreedMemory();
+  return static_cast<double>(FreedMemory::Now().resident) / (1 << 20);
+}
+
+bool ScriptRunner::RunMemory(const ScriptCommand&) {
+  memoryMark_ = ResidentMegabytes();
+  std::printf("memory: %.1f MB resident\n", memoryMark_);
+  std::fflush(stdout);
   return false;
 }
 
@@ -423,6 +437,15 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
   if (k == "played") {
     bool p = world_.Get<AudioSystem>().WasPlayed(c.args[0]);
     return {p, p ? "played" : "not played"};
+  }
+  if (k == "grown") {
+    if (memoryMark_ < 0) return {false, "no memory command before it"};
+    double limit = 0;
+    NumberParse::Decimal(c.args[0], limit);
+    const double grown = ResidentMegabytes() - memoryMark_;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%+.1f MB", grown);
+    return {grown <= limit, buf};
   }
   return {false, "unknown check"};
 }

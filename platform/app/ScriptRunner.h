@@ -56,6 +56,9 @@ class ScriptRunner {
   bool RunJoystick(const ScriptCommand& c);
   bool RunSeek(const ScriptCommand& c);
   bool RunMonkey(const ScriptCommand& c);
+  bool RunMemory(const ScriptCommand& c);
+  // The process's resident megabytes, once the memory it has freed has gone back to the system.
+  static double ResidentMegabytes();
 
   Outcome Evaluate(const ScriptCheck& check);
   std::string Describe(const ScriptCheck& check) const;
@@ -70,6 +73,7 @@ class ScriptRunner {
   uint64_t seed_;
   std::unique_ptr<Monkey> monkey_;
   std::vector<std::string> visited_;  // every scene loaded so far, in the order first reached
+  double memoryMark_ = -1;            // MB resident at the last `memory`; -1 before one
   size_t next_ = 0;
   int phase_ = 0;  // step within the current command
   long framesLeft_ = 0;
