@@ -302,8 +302,11 @@ struct Navigation::Impl {
     const float pos[3] = {a.position_.x, a.position_.y, a.position_.z};
     int index = crowd->addAgent(pos, &params);
     if (index < 0) {
-      // Full: a crowd twice the size, with its members back in it.
-      if (!CreateCrowd(crowdCapacity * 2)) return false;
+      // Full: a crowd twice the size, with its members back in it. Without one, nobody moves.
+      if (!CreateCrowd(crowdCapacity * 2)) {
+        ClearSurface();
+        return false;
+      }
       for (NavMeshAgent* other : agents)
         if (other->crowdIndex_ >= 0) {
           other->crowdIndex_ = -1;
@@ -333,7 +336,7 @@ struct Navigation::Impl {
     GameObject* f = focus.get();
     if (!f) {
       for (NavMeshAgent* a : moving)
-        if (a->crowdIndex_ < 0) Join(*a);
+        if (a->crowdIndex_ < 0 && !Join(*a) && !crowd) return;
       return;
     }
     const Vector3 at = f->transform().position();
@@ -356,7 +359,7 @@ struct Navigation::Impl {
     for (NavMeshAgent* a : moving)
       if (a->crowdIndex_ >= 0 && !a->chosen_) Leave(*a);
     for (auto& n : nearest)
-      if (n.second->crowdIndex_ < 0) Join(*n.second);
+      if (n.second->crowdIndex_ < 0 && !Join(*n.second) && !crowd) return;
   }
 
   void Plan(NavMeshAgent& a) {
@@ -449,8 +452,8 @@ struct Navigation::Impl {
       }
     }
     const unsigned index = static_cast<unsigned>(poly - tile->polys);
-    bool level =
-        poly->vertCount > 0 && !(tile->detailMeshes && tile->detailMeshes[index].vertCount);
+    bool level = poly->getType() == DT_POLYTYPE_GROUND && poly->vertCount > 0 &&
+                 !(tile->detailMeshes && tile->detailMeshes[index].vertCount);
     const float y = tile->verts[poly->verts[0] * 3 + 1];
     for (int i = 1; level && i < poly->vertCount; ++i)
       level = tile->verts[poly->verts[i] * 3 + 1] == y;

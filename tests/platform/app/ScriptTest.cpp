@@ -88,6 +88,9 @@ TEST(ScriptParseTest, RefusesBadNumbersNamingTheLine) {
       {"set state lives 6", "cannot set state lives to '6': 0 to 5"},
       {"set state score 1", "unknown state field 'score'"},
       {"expect state score 1", "unknown state field 'score'"},
+      {"expect grown -1", "grown needs a number of megabytes from 0 to 1000000"},
+      {"expect grown lots", "grown needs a number of megabytes"},
+      {"memory now", "memory takes no argument"},
       {"jump high", "unknown command 'jump'"},
       {"tap \"OkClicked", "unclosed quote"},
   };
