@@ -33,45 +33,103 @@ void AppLovinScript::OnSdkInitialized() {
   InitializeRewardedAds();
 }
 
-// Displayed, clicked and revenue paid need nothing, so they get no handler.
+template <class E, class... Args>
+void AppLovinScript::Attach(E& event, void (AppLovinScript::*handler)(Args...), const char* name) {
+  event.AddListener(
+      &gameObject(), [this, handler](Args... args) { (this->*handler)(args...); }, name);
+}
+
 void AppLovinScript::InitializeInterstitialAds() {
   MediationSdk& s = sdk();
-  GameObject* owner = &gameObject();
-  s.onInterstitialLoaded.AddListener(
-      owner, [this](const std::string&, const MediationAdInfo&) { interstitialRetryAttempt = 0; });
-  s.onInterstitialLoadFailed.AddListener(owner,
-                                         [this](const std::string&, const MediationErrorInfo&) {
-                                           RetryLater(interstitialRetryAttempt, "LoadInterstitial");
-                                         });
-  s.onInterstitialHidden.AddListener(
-      owner, [this](const std::string&, const MediationAdInfo&) { LoadInterstitial(); });
-  s.onInterstitialDisplayFailed.AddListener(
-      owner, [this](const std::string&, const MediationErrorInfo&, const MediationAdInfo&) {
-        LoadInterstitial();
-      });
+  Attach(s.onInterstitialLoaded, &AppLovinScript::OnInterstitialLoadedEvent,
+         "OnInterstitialLoadedEvent");
+  Attach(s.onInterstitialLoadFailed, &AppLovinScript::OnInterstitialLoadFailedEvent,
+         "OnInterstitialLoadFailedEvent");
+  Attach(s.onInterstitialDisplayed, &AppLovinScript::OnInterstitialDisplayedEvent,
+         "OnInterstitialDisplayedEvent");
+  Attach(s.onInterstitialClicked, &AppLovinScript::OnInterstitialClickedEvent,
+         "OnInterstitialClickedEvent");
+  Attach(s.onInterstitialHidden, &AppLovinScript::OnInterstitialHiddenEvent,
+         "OnInterstitialHiddenEvent");
+  Attach(s.onInterstitialDisplayFailed, &AppLovinScript::OnInterstitialAdFailedToDisplayEvent,
+         "OnInterstitialAdFailedToDisplayEvent");
   LoadInterstitial();
 }
 
 void AppLovinScript::InitializeRewardedAds() {
   MediationSdk& s = sdk();
-  GameObject* owner = &gameObject();
-  s.onRewardedLoaded.AddListener(
-      owner, [this](const std::string&, const MediationAdInfo&) { rewardedRetryAttempt = 0; });
-  s.onRewardedLoadFailed.AddListener(owner, [this](const std::string&, const MediationErrorInfo&) {
-    RetryLater(rewardedRetryAttempt, "LoadRewardedAd");
-  });
-  s.onRewardedHidden.AddListener(
-      owner, [this](const std::string&, const MediationAdInfo&) { LoadRewardedAd(); });
-  s.onRewardedDisplayFailed.AddListener(
-      owner, [this](const std::string&, const MediationErrorInfo&, const MediationAdInfo&) {
-        LoadRewardedAd();
-      });
-  s.onRewardedReceivedReward.AddListener(
-      owner, [this](const std::string&, const MediationReward&, const MediationAdInfo&) {
-        world().log.Info("Rewarded ad received reward");
-        if (GameObject* sender = callSender.get()) sender->SendMessage("CallBackMethod", true);
-      });
+  Attach(s.onRewardedLoaded, &AppLovinScript::OnRewardedAdLoadedEvent, "OnRewardedAdLoadedEvent");
+  Attach(s.onRewardedLoadFailed, &AppLovinScript::OnRewardedAdLoadFailedEvent,
+         "OnRewardedAdLoadFailedEvent");
+  Attach(s.onRewardedDisplayed, &AppLovinScript::OnRewardedAdDisplayedEvent,
+         "OnRewardedAdDisplayedEvent");
+  Attach(s.onRewardedClicked, &AppLovinScript::OnRewardedAdClickedEvent,
+         "OnRewardedAdClickedEvent");
+  Attach(s.onRewardedRevenuePaid, &AppLovinScript::OnRewardedAdRevenuePaidEvent,
+         "OnRewardedAdRevenuePaidEvent");
+  Attach(s.onRewardedHidden, &AppLovinScript::OnRewardedAdHiddenEvent, "OnRewardedAdHiddenEvent");
+  Attach(s.onRewardedDisplayFailed, &AppLovinScript::OnRewardedAdFailedToDisplayEvent,
+         "OnRewardedAdFailedToDisplayEvent");
+  Attach(s.onRewardedReceivedReward, &AppLovinScript::OnRewardedAdReceivedRewardEvent,
+         "OnRewardedAdReceivedRewardEvent");
   LoadRewardedAd();
+}
+
+void AppLovinScript::OnInterstitialLoadedEvent(const std::string&, const MediationAdInfo&) {
+  interstitialRetryAttempt = 0;
+}
+
+void AppLovinScript::OnInterstitialLoadFailedEvent(const std::string&, const MediationErrorInfo&) {
+  RetryLater(interstitialRetryAttempt, "LoadInterstitial");
+}
+
+void AppLovinScript::OnInterstitialDisplayedEvent(const std::string&, const MediationAdInfo&) {}
+
+void AppLovinScript::OnInterstitialClickedEvent(const std::string&, const MediationAdInfo&) {}
+
+void AppLovinScript::OnInterstitialHiddenEvent(const std::string&, const MediationAdInfo&) {
+  LoadInterstitial();
+}
+
+// A failed display loads again at once, without the back-off.
+void AppLovinScript::OnInterstitialAdFailedToDisplayEvent(const std::string&,
+                                                          const MediationErrorInfo&,
+                                                          const MediationAdInfo&) {
+  LoadInterstitial();
+}
+
+void AppLovinScript::OnRewardedAdLoadedEvent(const std::string&, const MediationAdInfo&) {
+  rewardedRetryAttempt = 0;
+}
+
+void AppLovinScript::OnRewardedAdLoadFailedEvent(const std::string&, const MediationErrorInfo&) {
+  RetryLater(rewardedRetryAttempt, "LoadRewardedAd");
+}
+
+// Each video shown pays once, however often the SDK reports its reward.
+void AppLovinScript::OnRewardedAdDisplayedEvent(const std::string&, const MediationAdInfo&) {
+  rewardReported = false;
+}
+
+void AppLovinScript::OnRewardedAdClickedEvent(const std::string&, const MediationAdInfo&) {}
+
+void AppLovinScript::OnRewardedAdRevenuePaidEvent(const std::string&, const MediationAdInfo&) {}
+
+void AppLovinScript::OnRewardedAdHiddenEvent(const std::string&, const MediationAdInfo&) {
+  LoadRewardedAd();
+}
+
+void AppLovinScript::OnRewardedAdFailedToDisplayEvent(const std::string&, const MediationErrorInfo&,
+                                                      const MediationAdInfo&) {
+  LoadRewardedAd();
+}
+
+void AppLovinScript::OnRewardedAdReceivedRewardEvent(const std::string&, const MediationReward&,
+                                                     const MediationAdInfo&) {
+  world().log.Info("Rewarded ad received reward");
+  if (rewardReported) return;  // the SDK may report one reward twice
+  rewardReported = true;
+  if (GameObject* sender = callSender.get()) sender->SendMessage("CallBackMethod", true);
 }
 
 void AppLovinScript::LoadInterstitial() {

@@ -36,6 +36,12 @@ void ShowToast::showToastOnUiThread(const std::string& text) {
   currentActivity.Call("runOnUiThread", {Runnable(&ShowToast::showToast)});
 }
 
+const MethodTable& ShowToast::Methods() const {
+  static const MethodTable table{Method("ToAndroidClipBoard", &ShowToast::ToAndroidClipBoard),
+                                 Method("showToastOnUiThread", &ShowToast::showToastOnUiThread)};
+  return table;
+}
+
 void ShowToast::toClipBoardOnUiThread() {
   world().log.Info(Description() + ": Running on UI thread");
   JavaObject service =

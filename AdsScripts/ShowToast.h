@@ -20,6 +20,8 @@ class ShowToast : public Component {
   // Shows `toastString` as a short toast (posted to the UI thread).
   void showToastOnUiThread(const std::string& toastString);
 
+  const MethodTable& Methods() const override;
+
  private:
   void toClipBoardOnUiThread();
   void showToast();

@@ -27,6 +27,16 @@ inline constexpr const char* Whale = "Whale";
 inline constexpr const char* ImgNum = "Img Num";
 inline constexpr int ImgNumDefault = 1;
 
+// The player's controls (ControlSettings reads them; a value out of range reads as the default).
+// 1 = the joystick on the right and the move button on the left; default 0.
+inline constexpr const char* LeftHanded = "LeftHanded";
+// Turn rate: 0 low, 1 normal, 2 high; default 1.
+inline constexpr const char* Steering = "Steering";
+// 1 = up on the stick dives; default 0.
+inline constexpr const char* InvertRise = "InvertRise";
+// 1 = the hand feels eating and the end of a level, 0 = no vibration; default 1.
+inline constexpr const char* Vibration = "Vibration";
+
 // "Whale Unlocked1" for k = 1 (the whale with index 0), up to k = 3.
 inline std::string WhaleUnlocked(int k) {
   return "Whale Unlocked" + std::to_string(k);

@@ -2,6 +2,7 @@
 
 #include "Scripts/LevelScript.h"
 #include "Scripts/Sfx.h"
+#include "Scripts/Vibration.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -28,10 +29,12 @@ void CollisionDetectionScript::OnTriggerEnter(Collider& other) {
       world().Instantiate(bloodParticles, object.transform().position(),
                           object.transform().rotation());
     PlayOneShot(fishEatAudio);
+    Vibration::Short(world());
     world().Destroy(&object);
     if (levelScript) levelScript->UpdateFishCount();
   } else if (object.tag == "Coin") {
     if (Sfx::EffectsOn(world().Get<Prefs>())) PlayOneShot(coinAudio);
+    Vibration::Short(world());
     world().Destroy(&object);
     if (levelScript) levelScript->UpdateCoinsCount();
   } else if (object.name.find("Fish") != std::string::npos) {

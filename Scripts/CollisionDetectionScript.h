@@ -1,7 +1,8 @@
 // What the player whale does with whatever enters its trigger volume, first match wins:
-//   - a prey fish (tag "Fish"): blood where it was, the eating sound (always), the fish is
-//     destroyed and counted by the level;
-//   - a coin (tag "Coin"): the coin sound (effects on only), destroyed and counted;
+//   - a prey fish (tag "Fish"): blood where it was, the eating sound (always), a short
+//     vibration, the fish is destroyed and counted by the level;
+//   - a coin (tag "Coin"): the coin sound (effects on only), a short vibration, destroyed and
+//     counted;
 //   - any other fish-named object: its navigation agent speeds up by 1.2 (and slows by 0.5
 //     when it leaves, so one pass leaves it at 0.6 of its old speed);
 //   - "Chest": the level is completed;

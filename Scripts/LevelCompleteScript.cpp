@@ -1,13 +1,17 @@
 #include "Scripts/LevelCompleteScript.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AdsScripts/AdsManager.h"
+#include "GameState/Coins.h"
 #include "GameState/Constansts.h"
 #include "GameState/LevelsData.h"
 #include "GameState/PrefKeys.h"
 #include "GameState/SceneNames.h"
 #include "Scripts/SceneLoading.h"
+#include "Scripts/Vibration.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
@@ -24,22 +28,27 @@ void LevelCompleteScript::Start() {
   Prefs& prefs = world().Get<Prefs>();
   const int level = Constansts::levelNum;
   Constansts::isLevelComplete = true;
+  Vibration::Long(world());
   dialogSound = GetComponent<AudioSource>();
   if (prefs.GetInt(PrefKeys::Mfx, 0) == 1 && dialogSound) dialogSound->volume = 0;
   buttonSound = DialogTransition::FindButtonSound(world());
   if (dialog) menu = dialog->transform().Find("Menu");
   if (levelText) levelText->text = "Level " + std::to_string(level);
 
-  const int balance = prefs.GetInt(PrefKeys::Coins, 0) + LevelsData().GetLevelCoins(level - 1);
-  prefs.SetInt(PrefKeys::Coins, balance);
+  // The reward, the completion flag and the unlock are stored in one commit: a game killed
+  // in between must never keep the coins and lose the next level, or the other way round.
+  const int balance =
+      Coins::Add(prefs.GetInt(PrefKeys::Coins, 0), LevelsData().GetLevelCoins(level - 1));
+  std::vector<std::pair<std::string, int>> progress{{PrefKeys::Coins, balance},
+                                                    {PrefKeys::FirstTimeGamePlayAd, 1}};
+  if (prefs.GetInt(PrefKeys::UnlockedLevels, PrefKeys::UnlockedLevelsDefault) < level + 1)
+    progress.emplace_back(PrefKeys::UnlockedLevels, level + 1);
+  prefs.SetInts(progress);
   if (coinsText) coinsText->text = std::to_string(balance);
 
   StartCoroutine(ShowDialog(kShowDelay));
   adsManager = AdsManager::Find(world());
   if (prefs.GetInt(PrefKeys::DidRate, 0) == 0 && level % 2 == 0) StartCoroutine(ShowRateDialog());
-  prefs.SetInt(PrefKeys::FirstTimeGamePlayAd, 1);
-  if (prefs.GetInt(PrefKeys::UnlockedLevels, PrefKeys::UnlockedLevelsDefault) < level + 1)
-    prefs.SetInt(PrefKeys::UnlockedLevels, level + 1);
   LogEvent("Level " + std::to_string(level) + " Completed");
 }
 

@@ -1,8 +1,10 @@
 // The level-complete screen. It sits on the root of the level-complete dialog, inactive while
 // the level runs; the objective logic (or the showcase camera) activates it, and before its
 // first frame, once per scene load, it
-//   - marks the level complete (which stops the clock, freezes the whale and the back key),
-//   - pays the level's coins into the stored balance and unlocks the next level (never lower),
+//   - marks the level complete (which stops the clock, freezes the whale and the back key) and
+//     gives the long vibration,
+//   - pays the level's coins into the stored balance (held at the largest int) and unlocks the
+//     next level (never lower), both in one commit with the completion flag,
 //   - shows "Level N" and the new balance,
 //   - 2.5 s later hides the banner and the HUD, shows the backdrop and slides the panel in with
 //     its sound, and 1 s after that asks for an interstitial,

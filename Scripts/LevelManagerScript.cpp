@@ -4,6 +4,7 @@
 #include "GameState/Constansts.h"
 #include "GameState/LevelsData.h"
 #include "GameState/PrefKeys.h"
+#include "Scripts/Vibration.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -74,6 +75,7 @@ void LevelManagerScript::OnApplicationPause(bool paused) {
 }
 
 void LevelManagerScript::LevelFailed() {
+  Vibration::Long(world());
   StartCoroutine(TimeUpSequence());
 }
 

@@ -7,8 +7,8 @@
 // While the level runs the back key opens the pause menu ("PauseClicked") and, pressed again,
 // asks it to resume ("ResumeClicked"); it is ignored while the objective dialog is open and
 // once the level has failed or been completed. Going to the background during play opens the
-// pause menu the same way. When the countdown runs out, LevelFailed hides
-// the HUD, shows the time-up picture for 1.25 s and opens the level-fail dialog.
+// pause menu the same way. When the countdown runs out, LevelFailed gives the long vibration,
+// hides the HUD, shows the time-up picture for 1.25 s and opens the level-fail dialog.
 //
 // Missing references (an unwired field, a caption sprite table shorter than the level number)
 // are skipped rather than followed: a half-built scene still plays.

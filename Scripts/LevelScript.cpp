@@ -1,9 +1,8 @@
 #include "Scripts/LevelScript.h"
 
-#include <algorithm>
-#include <climits>
 #include <string>
 
+#include "GameState/Coins.h"
 #include "GameState/Constansts.h"
 #include "GameState/LevelsData.h"
 #include "GameState/PrefKeys.h"
@@ -79,9 +78,7 @@ void LevelScript::UpdateCoinsCount() {
     OpenLevelComplete();
   if (LevelsData::IsFreeMode(Constansts::levelNum)) {
     Prefs& prefs = world().Get<Prefs>();
-    // Added in 64 bits and held at the largest int: a huge balance must not wrap to a debt.
-    const long long sum = static_cast<long long>(prefs.GetInt(PrefKeys::Coins, 0)) + coinsCount;
-    prefs.SetInt(PrefKeys::Coins, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+    prefs.SetInt(PrefKeys::Coins, Coins::Add(prefs.GetInt(PrefKeys::Coins, 0), coinsCount));
   }
 }
 

@@ -48,6 +48,7 @@ void MainMenuScript::Start() {
 
 void MainMenuScript::Update() {
   if (!world().Get<Input>().GetKeyDown("escape")) return;
+  if (controlsDialog && controlsDialog->activeSelf()) return;
   if (rateDialog && rateDialog->activeSelf()) rateDialog->SetActive(false);
   if (exitDialog) exitDialog->SetActive(true);
 }
@@ -76,12 +77,13 @@ void MainMenuScript::PlayClicked(GameObject*) {
 void MainMenuScript::SettingsClicked() {
   ButtonClick();
   if (mfxBtn && sfxBtn) {
-    if (mfxBtn->gameObject().activeSelf()) {
-      mfxBtn->gameObject().SendMessage("AnimateOut");
-      sfxBtn->gameObject().SendMessage("AnimateOut");
-    } else {
-      mfxBtn->gameObject().SetActive(true);
-      sfxBtn->gameObject().SetActive(true);
+    const bool shown = mfxBtn->gameObject().activeSelf();
+    for (GameObject* b : {&mfxBtn->gameObject(), &sfxBtn->gameObject(), controlsBtn}) {
+      if (!b) continue;
+      if (shown)
+        b->SendMessage("AnimateOut");
+      else
+        b->SetActive(true);
     }
   }
   LogEvent("SettingsClicked");
@@ -104,6 +106,12 @@ void MainMenuScript::MfxClicked() {
   } else {
     MusicObject::Create(w);
   }
+}
+
+void MainMenuScript::ControlsClicked() {
+  ButtonClick();
+  if (controlsDialog) controlsDialog->SetActive(true);
+  LogEvent("ControlsClicked");
 }
 
 void MainMenuScript::RateUsClicked(GameObject*) {
@@ -132,16 +140,12 @@ void MainMenuScript::FBLikedClicked() {
 
 const MethodTable& MainMenuScript::Methods() const {
   // Play and rate take the pressed button in the design; no binding passes it.
-  auto withButton = [](const char* name, void (MainMenuScript::*fn)(GameObject*)) {
-    return MethodTable::Entry{name, [fn](Component& c, const MessageArg&) {
-                                (static_cast<MainMenuScript&>(c).*fn)(nullptr);
-                              }};
-  };
-  static const MethodTable table{withButton("PlayClicked", &MainMenuScript::PlayClicked),
+  static const MethodTable table{Method("PlayClicked", &MainMenuScript::PlayClicked),
                                  Method("SettingsClicked", &MainMenuScript::SettingsClicked),
                                  Method("SfxClicked", &MainMenuScript::SfxClicked),
                                  Method("MfxClicked", &MainMenuScript::MfxClicked),
-                                 withButton("RateUsClicked", &MainMenuScript::RateUsClicked),
+                                 Method("ControlsClicked", &MainMenuScript::ControlsClicked),
+                                 Method("RateUsClicked", &MainMenuScript::RateUsClicked),
                                  Method("MoreAppsClicked", &MainMenuScript::MoreAppsClicked),
                                  Method("PPClicked", &MainMenuScript::PPClicked),
                                  Method("FBLikedClicked", &MainMenuScript::FBLikedClicked)};

@@ -8,8 +8,10 @@
 // player has rated. The back key closes the rate dialog and opens the exit dialog.
 //
 // Buttons: play (to the mode selection through the loading screen), settings (shows or slides
-// away the two toggles), the effects and music toggles, rate, more games, privacy policy and the
-// social page, each with its click when effects are on and its event for the coordinator.
+// away the two toggles and the controls button beside them), the effects and music toggles, the
+// controls (opens the controls dialog), rate, more games, privacy policy and the social page,
+// each with its click when effects are on and its event for the coordinator. While the controls
+// dialog is open, the back key is its own (it closes it) and opens no exit dialog.
 #pragma once
 
 #include <string>
@@ -34,6 +36,8 @@ class MainMenuScript : public Component {
   const Sprite* mfxDisabled = nullptr;
   GameObject* rateDialog = nullptr;
   GameObject* exitDialog = nullptr;
+  GameObject* controlsBtn = nullptr;  // slides with the toggles (its own AnimationScript)
+  GameObject* controlsDialog = nullptr;
   AudioSource* buttonSound = nullptr;
   // Destinations, set by the scene from the game's links.
   std::string packageName;
@@ -49,6 +53,7 @@ class MainMenuScript : public Component {
   void SettingsClicked();
   void SfxClicked();
   void MfxClicked();
+  void ControlsClicked();
   void RateUsClicked(GameObject* button = nullptr);
   void MoreAppsClicked();
   void PPClicked();

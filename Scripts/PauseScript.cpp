@@ -35,9 +35,10 @@ Coroutine PauseScript::PlayDialogSound() {
   return kTransition.InSound(dialogSound, dialogIn);
 }
 
-bool PauseScript::Confirming() const {
-  return (MainMenuDialog && MainMenuDialog->activeSelf()) ||
-         (RestartDialog && RestartDialog->activeSelf());
+bool PauseScript::Covered() const {
+  for (const GameObject* d : {MainMenuDialog, RestartDialog, ControlsDialog})
+    if (d && d->activeSelf()) return true;
+  return false;
 }
 
 void PauseScript::SetMusicActive(bool value) {
@@ -46,13 +47,13 @@ void PauseScript::SetMusicActive(bool value) {
 }
 
 void PauseScript::PauseClicked() {
-  if (Confirming()) return;
+  if (Covered()) return;
   DialogTransition::Click(world(), buttonSound);
   gameObject().SetActive(true);
 }
 
 void PauseScript::ResumeClicked() {
-  if (Confirming()) return;
+  if (Covered()) return;
   DialogTransition::OutSound(world(), buttonSound, dialogSound, dialogOut);
   if (world().Get<Prefs>().GetInt(PrefKeys::Mfx, 0) == 0) SetMusicActive(true);
   world().time.timeScale = 1;
@@ -88,6 +89,11 @@ void PauseScript::MfxClicked() {
       Sfx::FlipSwitch(world().Get<Prefs>(), PrefKeys::Mfx, mfxBtn, mfxEnabled, mfxDisabled));
 }
 
+void PauseScript::ControlsClicked() {
+  DialogTransition::Click(world(), buttonSound);
+  if (ControlsDialog) ControlsDialog->SetActive(true);
+}
+
 void PauseScript::PauseEverything() {
   world().time.timeScale = kPausedTimeScale;
 }
@@ -105,6 +111,7 @@ const MethodTable& PauseScript::Methods() const {
                                  Method("LevelsClicked", &PauseScript::LevelsClicked),
                                  Method("SfxClicked", &PauseScript::SfxClicked),
                                  Method("MfxClicked", &PauseScript::MfxClicked),
+                                 Method("ControlsClicked", &PauseScript::ControlsClicked),
                                  Method("PauseEverything", &PauseScript::PauseEverything),
                                  Method("HideDialog", &PauseScript::HideDialog)};
   return table;

@@ -9,7 +9,10 @@
 // the menu closes and, with effects on, the global audio pause is lifted. A resume during the
 // opening reverses the panel and the frozen time scale never comes. Restart and main menu open
 // their confirmation dialogs; while one is showing, "PauseClicked" and "ResumeClicked" do
-// nothing. The level list is loaded directly, with the time scale back at 1.
+// nothing. The level list is loaded directly, with the time scale back at 1. The controls button
+// opens the controls dialog over the menu, the level staying frozen behind both; while it is
+// open the back key is the controls dialog's (it closes it), so "PauseClicked" and
+// "ResumeClicked" do nothing then either.
 //
 // The menu's slides and its in-sound run on real time: it opens and closes at its normal speed
 // while the level behind it is frozen. The music objects are looked up once, when the menu is
@@ -40,6 +43,7 @@ class PauseScript : public Component {
   AudioSource* buttonSound = nullptr;
   GameObject* MainMenuDialog = nullptr;
   GameObject* RestartDialog = nullptr;
+  GameObject* ControlsDialog = nullptr;
   AudioClip* dialogIn = nullptr;
   AudioClip* dialogOut = nullptr;
 
@@ -56,6 +60,7 @@ class PauseScript : public Component {
   void LevelsClicked();
   void SfxClicked();
   void MfxClicked();
+  void ControlsClicked();
   void PauseEverything();
   void HideDialog();
   Coroutine PlayDialogSound();
@@ -63,7 +68,8 @@ class PauseScript : public Component {
   const MethodTable& Methods() const override;
 
  private:
-  bool Confirming() const;
+  // A confirmation or the controls dialog is up over the menu.
+  bool Covered() const;
   void SetMusicActive(bool value);
 
   AudioSource* dialogSound = nullptr;

@@ -1,6 +1,7 @@
 #include "Scripts/RateScript.h"
 
 #include "GameState/PrefKeys.h"
+#include "Scripts/GameLinks.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
@@ -28,7 +29,7 @@ void RateScript::RateClicked() {
   world().Get<Prefs>().SetInt(PrefKeys::DidRate, 1);
   gameObject().SetActive(false);
   if (backgroundDialog) backgroundDialog->SetActive(true);
-  world().application.OpenURL(kStoreLink + packageName);
+  world().application.OpenURL(GameLinks::StoreLink(packageName));
 }
 
 void RateScript::NotNowClicked() {

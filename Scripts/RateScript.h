@@ -4,7 +4,8 @@
 // operating system; not now slides the panel down to -620, then closes the same way, storing
 // nothing, so the dialog comes back at its openers' next occasion; quit ends the game.
 //
-// The store link is "market://details?id=" followed by `packageName`.
+// The store link is "market://details?id=" followed by `packageName`, the game's own package,
+// which the scene takes from the game's links (GameLinks.h).
 #pragma once
 
 #include <string>
@@ -22,9 +23,7 @@ class RateScript : public Component {
   GameObject* backgroundDialog = nullptr;  // may be empty
   AudioClip* dialogIn = nullptr;
   AudioClip* dialogOut = nullptr;
-  std::string packageName = "com.oceangames.whale";
-
-  static constexpr const char* kStoreLink = "market://details?id=";
+  std::string packageName;
 
   void Awake() override;
   void Start() override;

@@ -1,6 +1,7 @@
 #include "Scripts/SelectionScene.h"
 
 #include "AdsScripts/AdsManager.h"
+#include "GameState/Coins.h"
 #include "GameState/Constansts.h"
 #include "GameState/PrefKeys.h"
 #include "GameState/SceneNames.h"
@@ -53,7 +54,9 @@ void SelectionScene::ShowUnlocked(int i) {
 }
 
 void SelectionScene::ShowCoins() {
-  if (coins) coins->text = NumberFormat::Thousands(world().Get<Prefs>().GetInt(PrefKeys::Coins, 0));
+  if (coins)
+    coins->text = NumberFormat::Thousands(world().Get<Prefs>().GetInt(PrefKeys::Coins, 0),
+                                          world().application.locale);
 }
 
 void SelectionScene::SelectWhale(int i) {
@@ -84,9 +87,11 @@ void SelectionScene::UnlockShark() {
   }
   if (unlockDialog) unlockDialog->SetActive(false);
   Prefs& prefs = world().Get<Prefs>();
-  prefs.SetInt(PrefKeys::Coins, prefs.GetInt(PrefKeys::Coins, 0) - prices[k]);
+  // The price and the whale in one commit: a game killed in between never keeps one without
+  // the other.
+  prefs.SetInts({{PrefKeys::Coins, Coins::Add(prefs.GetInt(PrefKeys::Coins, 0), -prices[k])},
+                 {PrefKeys::WhaleUnlocked(k + 1), 1}});
   ShowCoins();
-  prefs.SetInt(PrefKeys::WhaleUnlocked(k + 1), 1);
   ShowUnlocked(k);
   SelectWhale(k);
 }
@@ -106,7 +111,7 @@ void SelectionScene::WatchVideoClicked() {
 void SelectionScene::GiveReward() {
   if (sfx) sfx->PlaySoundEffect(rewardSound);
   Prefs& prefs = world().Get<Prefs>();
-  prefs.SetInt(PrefKeys::Coins, prefs.GetInt(PrefKeys::Coins, 0) + kRewardCoins);
+  prefs.SetInt(PrefKeys::Coins, Coins::Add(prefs.GetInt(PrefKeys::Coins, 0), kRewardCoins));
   ShowCoins();
 }
 

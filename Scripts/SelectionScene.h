@@ -8,7 +8,7 @@
 // otherwise. Back, and the back key, return to the main menu without keeping a new selection.
 //
 // The balance is shown with thousands separators ("n0") and written to the store at once on
-// every purchase and reward.
+// every purchase (in the same commit as the whale it buys) and reward, held at the largest int.
 #pragma once
 
 #include <array>

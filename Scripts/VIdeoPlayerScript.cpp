@@ -7,6 +7,12 @@
 #include "platform/ui/RawImage.h"
 
 namespace {
+// "128 MB", or the bytes of a limit below a megabyte.
+std::string Megabytes(size_t bytes) {
+  constexpr size_t kMiB = size_t{1} << 20;
+  return bytes >= kMiB ? std::to_string(bytes / kMiB) + " MB" : std::to_string(bytes) + " bytes";
+}
+
 // A wait that ends on the first frame at or after the scaled time `at`.
 WaitForSeconds Until(const World& world, double at) {
   return WaitForSeconds(at - world.time.time);
@@ -51,6 +57,7 @@ Coroutine VIdeoPlayerScript::GetAnimationFrames() {
   }
   TextureLoader& loader = world().Get<TextureLoader>();
   const std::string base = world().application.streamingAssetsPath + framePrefix;
+  size_t kept = 0;
   for (size_t i = 0; i < frameSprites.size(); ++i) {
     auto request = loader.Get(base + std::to_string(i + 1) + ".png");
     while (!request->isDone()) co_await NextFrame();
@@ -58,7 +65,17 @@ Coroutine VIdeoPlayerScript::GetAnimationFrames() {
       world().log.Error(request->error());
       co_return;
     }
-    frameSprites[i] = request->TakeTexture();
+    std::unique_ptr<Texture2D> picture = request->TakeTexture();
+    const size_t bytes = static_cast<size_t>(picture->width()) * picture->height() * 4;
+    if (bytes > frameMemoryLimit - kept) {
+      world().log.Error("VIdeoPlayerScript on '" + gameObject().name +
+                        "': its pictures would take more than " + Megabytes(frameMemoryLimit) +
+                        "; pictures " + std::to_string(i + 1) + " to " +
+                        std::to_string(frameSprites.size()) + " are not loaded");
+      co_return;
+    }
+    kept += bytes;
+    frameSprites[i] = std::move(picture);
   }
 }
 

@@ -19,9 +19,12 @@
 // pictures' names follow the folder's path directly). One that would lead out of the folder
 // (no leading '/', or a ".." part) is refused with one log line and nothing is read. A picture
 // that cannot be read is logged with the loader's error text and ends loading: it and the
-// later ones stay empty, and the clip still takes the same time.
+// later ones stay empty, and the clip still takes the same time. So does the picture that would
+// take the pictures kept past `frameMemoryLimit` bytes (decoded, 4 bytes a pixel), with one line
+// naming the limit: twenty pictures at the loader's largest size would take gigabytes.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +42,7 @@ class VIdeoPlayerScript : public Component {
   int numberOfFrames = 1;     // N, at least 1
   float repeatAfterTime = 2;  // seconds from the cover's return to the next run's announcement
   std::string framePrefix;    // "/FreeMode/frame" names /FreeMode/frame1.png …
+  size_t frameMemoryLimit = size_t{128} << 20;  // bytes the decoded pictures may take together
 
   void Awake() override;
   void Start() override;

@@ -1,11 +1,13 @@
 #include "Whale/WhaleInputController.h"
 
 #include "GameState/Constansts.h"
+#include "GameState/ControlSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -23,6 +25,7 @@ void WhaleInputController::Awake() {
 }
 
 void WhaleInputController::Start() {
+  ControlsChanged();
   int index = Constansts::selectedWhale;
   if (index < 0 || index >= static_cast<int>(scales.size())) {
     world().log.Error("Whale: no skin for whale " + std::to_string(index) +
@@ -47,7 +50,7 @@ void WhaleInputController::Update() {
   moveInput = {h, v};
 
   Transform& t = transform();
-  t.Rotate({0, h * rotationSpeed * dt, 0});
+  t.Rotate({0, h * rotationSpeed * steeringFactor * dt, 0});
   Vector3 e = t.eulerAngles();
   t.SetLocalEulerAngles({ClampAngle(e.x, -25, 25), e.y, 0});
   if (!input.joystickHeld()) {
@@ -62,9 +65,10 @@ void WhaleInputController::Update() {
     if (moveValue > 0) StartTimerOnce();
   }
   Vector3 f = t.forward();
+  const float rise = invertRise ? -v : v;
   if (_rigidBody)
     _rigidBody->SetVelocity(
-        {f.x * moveValue * moveSpeed, v * moveSpeed, f.z * moveValue * moveSpeed});
+        {f.x * moveValue * moveSpeed, rise * moveSpeed, f.z * moveValue * moveSpeed});
 }
 
 void WhaleInputController::MovePressed() {
@@ -84,6 +88,12 @@ void WhaleInputController::MoveReleased() {
   isMovePressed = false;
   moveValue = 0;
   SetSwim(false);
+}
+
+void WhaleInputController::ControlsChanged() {
+  const ControlSettings controls = ControlSettings::Read(world().Get<Prefs>());
+  steeringFactor = controls.steeringFactor();
+  invertRise = controls.invertRise;
 }
 
 void WhaleInputController::SetSwim(bool value) {
@@ -110,6 +120,7 @@ float WhaleInputController::ClampAngle(float angle, float min, float max) {
 
 const MethodTable& WhaleInputController::Methods() const {
   static const MethodTable table{Method("MovePressed", &WhaleInputController::MovePressed),
-                                 Method("MoveReleased", &WhaleInputController::MoveReleased)};
+                                 Method("MoveReleased", &WhaleInputController::MoveReleased),
+                                 Method("ControlsChanged", &WhaleInputController::ControlsChanged)};
   return table;
 }

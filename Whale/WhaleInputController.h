@@ -12,6 +12,11 @@
 // active object named "Time", once per level: the first press of the move button, or the first
 // forward push of the keyboard's "Vertical" axis, so a player who swims with W is timed too.
 //
+// The player's stored controls (ControlSettings) are read before the first frame and again on
+// the message "ControlsChanged" (the controls dialog): the steering setting scales the turn rate
+// (normal is `rotationSpeed` itself), and the inverted setting makes up on the stick dive. Both
+// apply to whatever feeds the joystick axes: touch, keys and gamepad alike.
+//
 // Before its first frame it dresses the whale in the chosen skin: texture, material and scale
 // by the game state's selectedWhale; entries the scene left out are skipped. Its own animator and
 // rigid body are looked up on creation, so that a press in the very first frame (which comes
@@ -46,11 +51,15 @@ class WhaleInputController : public Component {
   Rigidbody* _rigidBody = nullptr;  // found on creation
   bool isTimerStarted = false;      // the countdown has been told to start
   std::array<Vector3, 3> scales{Vector3{1, 1, 0.8f}, Vector3{1, 1, 0.8f}, Vector3{1, 1.1f, 0.8f}};
+  float steeringFactor = 1;  // the player's steering setting: the turn rate's factor
+  bool invertRise = false;   // the player's setting: up on the stick dives
 
   // The move button went down: swim; the first press of the level starts the countdown.
   void MovePressed();
   // The move button came up: stop swimming.
   void MoveReleased();
+  // Reads the player's stored steering and rise settings again.
+  void ControlsChanged();
   // Keeps `angle` (degrees) between `min` and `max` going round the circle, with the result in
   // [0, 360]; with -25 and 25, [25, 155) gives 25 and [155, 335] gives 335.
   static float ClampAngle(float angle, float min, float max);

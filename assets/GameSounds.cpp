@@ -1,6 +1,7 @@
 #include "assets/GameSounds.h"
 
 #include <cstddef>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -35,7 +36,8 @@ constexpr Row kSounds[] = {
     {Sound::Fanfare, "Fanfare", SoundSynth::Fanfare, true},
     {Sound::StarChime, "StarChime", SoundSynth::StarChime, true},
     {Sound::FailJingle, "FailJingle", SoundSynth::FailJingle, true},
-    // The music plays from the main menu on, seconds after the start: made when it is needed.
+    // The music, minutes long, is made on a thread of its own (MusicAhead), so that the screens'
+    // sounds are not held up behind it.
     {Sound::Music, "Music", SoundSynth::Music, false},
 };
 
@@ -60,6 +62,14 @@ struct SoundsAhead {
   bool taken = false;
 };
 
+// The music being made, between SynthesiseSoundsAhead and its first SoundClip.
+struct MusicAhead {
+  std::future<Samples> samples;
+};
+
+constexpr const char* kMusicAhead = "Content/MusicAhead";
+constexpr const Row& kMusicRow = kSounds[static_cast<std::size_t>(Sound::Music)];
+
 AudioClip* Keep(Resources& res, const Row& row, Samples samples) {
   return res.Add(row.name,
                  AudioClip::FromSamples(row.name, std::move(samples), SoundSynth::kSampleRate, 1));
@@ -69,6 +79,9 @@ AudioClip* Keep(Resources& res, const Row& row, Samples samples) {
 
 void SynthesiseSoundsAhead(World& world) {
   Resources& res = world.resources;
+  if (!res.Get<MusicAhead>(kMusicAhead) && !res.Get<AudioClip>(kMusicRow.name))
+    res.Add(kMusicAhead,
+            std::make_unique<MusicAhead>(MusicAhead{BackgroundWork::Start(kMusicRow.synthesise)}));
   if (res.Get<SoundsAhead>("Content/SoundsAhead")) return;
   const std::vector<std::size_t> rows = AheadRows();
   for (std::size_t r : rows)
@@ -85,6 +98,8 @@ AudioClip* SoundClip(World& world, Sound sound) {
   Resources& res = world.resources;
   const Row& row = kSounds[static_cast<std::size_t>(sound)];
   if (AudioClip* made = res.Get<AudioClip>(row.name)) return made;
+  if (auto* music = res.Get<MusicAhead>(kMusicAhead); music && sound == Sound::Music)
+    return Keep(res, row, music->samples.get());
   if (auto* ahead = res.Get<SoundsAhead>("Content/SoundsAhead");
       ahead && !ahead->taken && row.ahead) {
     ahead->taken = true;

@@ -1,7 +1,8 @@
 // The game's sounds, one table of them: each is synthesised once per run and kept in
 // world.resources under its name, so that a scene that loads again does not make its sounds
-// again. Those of the screens (all but the music) can be started on background threads before
-// the first scene needs them: the level's alone take over ten milliseconds.
+// again. They can be started on background threads before the first scene needs them: the
+// screens' sounds together (the level's alone take over ten milliseconds), and the minutes of
+// music on a thread of its own.
 #pragma once
 
 class AudioClip;
@@ -25,6 +26,7 @@ enum class Sound {
 
 // The sound's clip: made now unless it is made or being made.
 AudioClip* SoundClip(World& world, Sound sound);
-// Starts synthesising the screens' sounds on a background thread, unless they are made or being
-// made; the first SoundClip takes them (making those not started yet itself).
+// Starts synthesising the screens' sounds on a background thread and the music on another,
+// unless they are made or being made; the first SoundClip takes them (making those not started
+// yet itself, and waiting for the music when it is asked for before it is done).
 void SynthesiseSoundsAhead(World& world);

@@ -228,6 +228,15 @@ void Note(PictureCanvas& c, bool on) {
         Rgba(1, 0.3f, 0.25f));
 }
 
+// A joystick on its base: the controls.
+void Stick(PictureCanvas& c, bool) {
+  const Color ink = Rgba(1, 1, 1);
+  c.FillColor([](Vector2 p) { return Sdf::RoundedBox(p, {64, 38}, {34, 10}, 8); }, ink);
+  c.FillColor([](Vector2 p) { return Sdf::Capsule(p, {64, 44}, {74, 80}, 5); }, ink);
+  c.FillColor([](Vector2 p) { return Sdf::Circle(p, {76, 88}, 15); }, ink);
+  c.FillColor([](Vector2 p) { return Sdf::Circle(p, {38, 58}, 6); }, ink);
+}
+
 }  // namespace
 
 std::vector<std::unique_ptr<Texture2D>> MakeCaptions(const std::vector<std::string>& texts,
@@ -372,6 +381,8 @@ std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string&
       ButtonFace(c, edge, Rgba(0.08f, 0.35f, 0.75f), Rgba(0.35f, 0.68f, 1.0f));
       return c.ToTexture(name);
     }
+    case HudPicture::Controls:
+      return round(true, Stick);
     case HudPicture::RedButton: {
       const Color edge = Rgba(0.35f, 0.05f, 0.03f);
       PictureCanvas c(256, 96, edge);

@@ -37,6 +37,7 @@ constexpr Row kPictures[] = {
     {HudPicture::MusicOff, "MusicOff", &InterfaceAssets::musicOff},
     {HudPicture::BlueButton, "BlueButton", &InterfaceAssets::blueButton},
     {HudPicture::RedButton, "RedButton", &InterfaceAssets::redButton},
+    {HudPicture::Controls, "Controls", &InterfaceAssets::controls},
 };
 
 // The pictures being painted, between PaintInterfaceAssetsAhead and LoadInterfaceAssets.

@@ -38,6 +38,7 @@ struct InterfaceAssets {
   Sprite* musicOff;
   Sprite* blueButton;  // pill faces like `button`, 8:3
   Sprite* redButton;
+  Sprite* controls;  // round like the toggles, 1:1: opens the controls dialog
 };
 
 // Makes every picture once per run and keeps it in world.resources; later calls return the same

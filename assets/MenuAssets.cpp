@@ -1,7 +1,10 @@
 #include "assets/MenuAssets.h"
 
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "assets/AssetCache.h"
 #include "assets/LevelAssets.h"
@@ -13,6 +16,7 @@ using namespace AssetCache;
 namespace {
 
 using Row = PictureRow<MenuAssets, MenuPicture>;
+// Painted from the start of the run (none needs a whale's skin), and after them the banners.
 constexpr Row kPictures[] = {
     {MenuPicture::Backdrop, "MenuBackdrop", &MenuAssets::backdrop},
     {MenuPicture::Title, "Title", &MenuAssets::title},
@@ -29,40 +33,65 @@ constexpr Row kPictures[] = {
     {MenuPicture::LevelTile, "LevelTile", &MenuAssets::levelTile},
     {MenuPicture::SelectedFrame, "SelectedFrame", &MenuAssets::selectedFrame},
     {MenuPicture::CareerCard, "CareerCard", &MenuAssets::careerCard},
-    {MenuPicture::FreeModeCard, "FreeModeCard", &MenuAssets::freeModeCard},
+};
+constexpr std::size_t kBanners = std::extent_v<decltype(MenuAssets::banners)>;
+constexpr std::size_t kWhaleCards = std::extent_v<decltype(MenuCards::whaleCards)>;
+
+// The pictures being painted, between PaintMenuAssetsAhead and LoadMenuAssets.
+struct MenuPainting {
+  Painting pictures;  // the rows, then the banners
 };
 
-// The pictures kept in arrays: three whale cards, then three banners.
-Textures PaintSets(const Texture2D* const skins[3]) {
-  Textures t;
-  for (int i = 0; i < 3; ++i)
-    t.push_back(
-        MakeMenuPicture(static_cast<MenuPicture>(static_cast<int>(MenuPicture::WhaleCard0) + i),
-                        "WhaleCard" + std::to_string(i), skins));
-  for (int i = 0; i < 3; ++i)
-    t.push_back(
-        MakeMenuPicture(static_cast<MenuPicture>(static_cast<int>(MenuPicture::Banner0) + i),
-                        "Banner" + std::to_string(i), skins));
-  return t;
-}
-
 }  // namespace
+
+void PaintMenuAssetsAhead(World& world) {
+  Resources& res = world.resources;
+  if (res.Get<MenuAssets>("Content/MenuAssets") || res.Get<MenuPainting>("Content/MenuPainting"))
+    return;
+  constexpr std::size_t rows = std::size(kPictures);
+  auto painting = std::make_unique<MenuPainting>(
+      MenuPainting{Painting(rows + kBanners, BackgroundWork::Lanes(3), [](std::size_t i) {
+        const Texture2D* none[3] = {nullptr, nullptr, nullptr};
+        if (i < rows) return MakeMenuPicture(kPictures[i].picture, kPictures[i].name, none);
+        const int banner = static_cast<int>(i - rows);
+        return MakeMenuPicture(
+            static_cast<MenuPicture>(static_cast<int>(MenuPicture::Banner0) + banner),
+            "Banner" + std::to_string(banner), none);
+      })});
+  res.Add("Content/MenuPainting", std::move(painting));
+}
 
 const MenuAssets& LoadMenuAssets(World& world) {
   Resources& res = world.resources;
   if (const MenuAssets* made = res.Get<MenuAssets>("Content/MenuAssets")) return *made;
+  PaintMenuAssetsAhead(world);
+  MenuPainting& painting = *res.Get<MenuPainting>("Content/MenuPainting");
+  auto assets = std::make_unique<MenuAssets>();
+  Textures pictures = painting.pictures.Take();
+  for (std::size_t i = 0; i < kBanners; ++i)
+    assets->banners[i] = KeepSprite(res, std::move(pictures[std::size(kPictures) + i]));
+  pictures.resize(std::size(kPictures));
+  KeepPictures(res, *assets, kPictures, std::move(pictures));
+  return *res.Add<MenuAssets>("Content/MenuAssets", std::move(assets));
+}
+
+const MenuCards& LoadMenuCards(World& world) {
+  Resources& res = world.resources;
+  if (const MenuCards* made = res.Get<MenuCards>("Content/MenuCards")) return *made;
   const LevelAssets& level = LoadLevelAssets(world);
   const Texture2D* skins[3] = {level.whaleSkins[0], level.whaleSkins[1], level.whaleSkins[2]};
-  auto sets = BackgroundWork::Start([skins] { return PaintSets(skins); });
-  auto menu = PaintPictures(kPictures, [skins](MenuPicture p, const char* name) {
-    return MakeMenuPicture(p, name, skins);
+  // The free-mode card, then the whale cards.
+  Painting painting(1 + kWhaleCards, BackgroundWork::Lanes(3), [skins](std::size_t i) {
+    if (i == 0) return MakeMenuPicture(MenuPicture::FreeModeCard, "FreeModeCard", skins);
+    const int card = static_cast<int>(i - 1);
+    return MakeMenuPicture(
+        static_cast<MenuPicture>(static_cast<int>(MenuPicture::WhaleCard0) + card),
+        "WhaleCard" + std::to_string(card), skins);
   });
-  auto assets = std::make_unique<MenuAssets>();
-  KeepPictures(res, *assets, kPictures, menu.Take());
-  Textures painted = sets.get();
-  for (int i = 0; i < 3; ++i) {
-    assets->whaleCards[i] = KeepSprite(res, std::move(painted[i]));
-    assets->banners[i] = KeepSprite(res, std::move(painted[3 + i]));
-  }
-  return *res.Add<MenuAssets>("Content/MenuAssets", std::move(assets));
+  auto cards = std::make_unique<MenuCards>();
+  Textures painted = painting.Take();
+  cards->freeModeCard = KeepSprite(res, std::move(painted[0]));
+  for (std::size_t i = 0; i < kWhaleCards; ++i)
+    cards->whaleCards[i] = KeepSprite(res, std::move(painted[1 + i]));
+  return *res.Add<MenuCards>("Content/MenuCards", std::move(cards));
 }

@@ -61,20 +61,34 @@ class PictureCanvas {
 
   // Lays `paint(p)` over every pixel inside `shape(p)` (both called with the pixel centre);
   // only pixels in the box lo..hi are visited (the whole canvas by default).
+  // The canvas is walked in blocks, and a block whose centre lies farther outside the shape
+  // than twice the block's reach is passed over whole: none of its pixels could be reached by a
+  // distance that changes by at most two pixels per pixel (an ellipse stretched twice, the
+  // lettering's fields). Shapes must keep to that; most change by one.
   template <class Shape, class Paint>
   void Fill(Shape&& shape, Paint&& paint, Vector2 lo = {-1e9f, -1e9f}, Vector2 hi = {1e9f, 1e9f}) {
-    int x0 = std::max(0, static_cast<int>(std::floor(lo.x)));
-    int y0 = std::max(0, static_cast<int>(std::floor(lo.y)));
-    int x1 = std::min(width_, static_cast<int>(std::ceil(hi.x)));
-    int y1 = std::min(height_, static_cast<int>(std::ceil(hi.y)));
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        Vector2 p(x + 0.5f, y + 0.5f);
-        float cover = std::clamp(0.5f - shape(p), 0.0f, 1.0f);
-        if (cover <= 0) continue;
-        Color c = paint(p);
-        c.a *= cover;
-        Over(pixels_[static_cast<size_t>(y) * width_ + x], c);
+    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(hi.x)));
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(hi.y)));
+    for (int by = y0; by < y1; by += kBlock)
+      for (int bx = x0; bx < x1; bx += kBlock) {
+        const int ex = std::min(x1, bx + kBlock), ey = std::min(y1, by + kBlock);
+        // From the middle of the block's pixel centres to the farthest of them.
+        const Vector2 middle(0.5f * static_cast<float>(bx + ex),
+                             0.5f * static_cast<float>(by + ey));
+        const float reach =
+            0.5f * std::hypot(static_cast<float>(ex - bx - 1), static_cast<float>(ey - by - 1));
+        if (shape(middle) - 2 * reach >= 0.5f) continue;
+        for (int y = by; y < ey; ++y)
+          for (int x = bx; x < ex; ++x) {
+            Vector2 p(x + 0.5f, y + 0.5f);
+            float cover = std::clamp(0.5f - shape(p), 0.0f, 1.0f);
+            if (cover <= 0) continue;
+            Color c = paint(p);
+            c.a *= cover;
+            Over(pixels_[static_cast<size_t>(y) * width_ + x], c);
+          }
       }
   }
   template <class Shape>
@@ -101,6 +115,7 @@ class PictureCanvas {
   }
 
  private:
+  static constexpr int kBlock = 8;
   int width_, height_;
   std::vector<Color> pixels_;
 };

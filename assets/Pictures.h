@@ -48,6 +48,8 @@ enum class HudPicture {
   MusicOff,
   BlueButton,
   RedButton,
+  // The round button that opens the controls: a joystick on its base.
+  Controls,
 };
 std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string& name);
 

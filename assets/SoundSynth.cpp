@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
 
 namespace SoundSynth {
 namespace {
@@ -157,11 +160,12 @@ std::vector<float> OceanAmbience(float seconds) {
     hiss.Step(x);
   }
   Noise bubbles(29);
+  // Swells of about four seconds, a whole number of them, so the loop closes smoothly.
+  const float swells = std::max(1.0f, std::round(seconds / 4));
   for (size_t i = 0; i < n; ++i) {
     float t = static_cast<float>(i) / kSampleRate;
     float x = noise.Next();
-    // Swell periods divide the loop length so the loop closes smoothly.
-    float swell = 0.6f + 0.4f * std::sin(kTau * t * 2.0f / seconds);
+    float swell = 0.6f + 0.4f * std::sin(kTau * t * swells / seconds);
     s[i] = deep.Step(x) * 6.0f * swell + hiss.Step(x) * 0.35f;
   }
   // Bubbles: short rising chirps at scattered times.
@@ -264,35 +268,191 @@ std::vector<float> WhaleSong() {
   return s;
 }
 
+namespace {
+
+// A sine by recurrence (two multiplies a sample, no call to sin): the music has tens of
+// millions of oscillator samples to make. In double, so it keeps its pitch over a long note.
+class Sine {
+ public:
+  explicit Sine(float frequency) {
+    const double w = kTau * static_cast<double>(frequency) / kSampleRate;
+    k_ = 2 * std::cos(w);
+    y1_ = std::sin(-w);
+    y2_ = std::sin(-2 * w);
+  }
+  float Next() {
+    const double y = k_ * y1_ - y2_;
+    y2_ = y1_;
+    y1_ = y;
+    return static_cast<float>(y);
+  }
+
+ private:
+  double k_, y1_, y2_;
+};
+
+float Midi(int note) {
+  return 440.0f * std::pow(2.0f, (note - 69) / 12.0f);
+}
+
+// How a note's loudness goes: up from nothing over `attack` seconds, dying away with the time
+// constant `decay` (0 for a held note), and down to nothing over the last `fade` seconds.
+struct Shape {
+  float attack = 0.004f;
+  float decay = 0;
+  float fade = 0.05f;
+};
+
+// The track as a ring: a note that rings past the end goes on at the start, so the loop has no
+// seam to hear, however the notes fall.
+class Ring {
+ public:
+  explicit Ring(std::vector<float>& s) : s_(s) {}
+
+  // `partials` (frequency factor, loudness) of `frequency` from `start` seconds for `length`
+  // seconds, shaped by `shape`.
+  void Note(float start, float length, float frequency,
+            std::initializer_list<std::pair<float, float>> partials, Shape shape) {
+    const size_t n = s_.size();
+    const size_t first = static_cast<size_t>(start * kSampleRate);
+    const size_t count = static_cast<size_t>(length * kSampleRate);
+    Sine sines[3] = {Sine(0), Sine(0), Sine(0)};
+    float gains[3] = {};
+    size_t voices = 0;
+    for (auto [factor, gain] : partials) {
+      if (voices == 3) break;
+      sines[voices] = Sine(frequency * factor);
+      gains[voices++] = gain;
+    }
+    const float rise = 1.0f / (shape.attack * kSampleRate);
+    const float fall = 1.0f / (shape.fade * kSampleRate);
+    const float keep = shape.decay > 0 ? std::exp(-1.0f / (shape.decay * kSampleRate)) : 1.0f;
+    float dying = 1;
+    for (size_t i = 0, at = first % n; i < count; ++i, at = at + 1 == n ? 0 : at + 1) {
+      float v = 0;
+      for (size_t k = 0; k < voices; ++k) v += sines[k].Next() * gains[k];
+      const float edge = std::min({1.0f, i * rise, (count - i) * fall});
+      s_[at] += v * edge * dying;
+      dying *= keep;
+    }
+  }
+
+ private:
+  std::vector<float>& s_;
+};
+
+// Chords as MIDI notes, low to high.
+struct Chord {
+  int notes[3];
+};
+constexpr Chord kAm{{57, 60, 64}}, kF{{53, 57, 60}}, kC{{60, 64, 67}}, kG{{55, 59, 62}},
+    kEm{{52, 55, 59}}, kDm{{50, 53, 57}}, kE{{52, 56, 59}};
+
+// One four-bar phrase: its chords, the arpeggio's eight steps per bar (an index into the chord,
+// 3 for its root an octave up, -1 a rest), the bass's notes per bar (start in beats, interval
+// above the chord's root in semitones, length in beats) and the melody (MIDI note, start and
+// length in beats from the phrase's start; empty for none).
+struct BassNote {
+  float beat;
+  int interval;
+  float beats;
+};
+struct MelodyNote {
+  int note;
+  float beat;
+  float beats;
+};
+struct Phrase {
+  Chord chords[4];
+  int arpeggio[8];
+  std::vector<BassNote> bass;
+  std::vector<MelodyNote> melody;
+};
+
+std::vector<Phrase> Score() {
+  // A: the tune's home, A minor, F, C, G, the arpeggio going up and back; first alone with the
+  // pad and a sparse arpeggio, then with a melody over it.
+  const std::vector<BassNote> steady = {{0, 0, 2}, {2, 0, 2}};
+  const std::vector<MelodyNote> tuneA = {{76, 0, 2}, {72, 2, 2},  {72, 4, 2}, {69, 6, 2},
+                                         {67, 8, 2}, {72, 10, 2}, {71, 12, 4}};
+  const std::vector<MelodyNote> tuneA2 = {{76, 0, 2}, {77, 2, 1},  {76, 3, 1}, {72, 4, 4},
+                                          {79, 8, 2}, {76, 10, 2}, {74, 12, 4}};
+  // B: away from home, F, G, E minor, A minor and on to E major, which leads back; the
+  // arpeggio runs through the octave and the bass walks in quarters.
+  const std::vector<BassNote> walking = {{0, 0, 1}, {1, 7, 1}, {2, 12, 1}, {3, 7, 1}};
+  const std::vector<MelodyNote> tuneB = {{72, 0, 1}, {74, 1, 1},  {76, 2, 2},
+                                         {74, 4, 2}, {71, 6, 2},  {71, 8, 1},
+                                         {72, 9, 1}, {74, 10, 2}, {76, 12, 4}};
+  const std::vector<MelodyNote> tuneB2 = {{77, 0, 2}, {76, 2, 2},  {72, 4, 2}, {76, 6, 2},
+                                          {72, 8, 2}, {69, 10, 2}, {68, 12, 4}};
+  // A': home again with a falling arpeggio, a pushed bass and the tune an octave's sixth up.
+  const std::vector<BassNote> pushed = {{0, 0, 1.5f}, {1.5f, 12, 1}, {3, 7, 1}};
+  const std::vector<MelodyNote> tuneA3 = {{81, 0, 2}, {79, 2, 2},  {77, 4, 2}, {76, 6, 2},
+                                          {76, 8, 2}, {79, 10, 2}, {74, 12, 4}};
+  const int upAndBack[8] = {0, 1, 2, 1, 2, 0, 1, 2};
+  const int sparse[8] = {0, -1, 2, -1, 1, -1, 2, -1};
+  const int octave[8] = {0, 1, 2, 3, 2, 1, 0, 1};
+  const int falling[8] = {3, 2, 1, 0, 3, 2, 1, 2};
+  auto phrase = [](std::initializer_list<Chord> chords, const int(&arpeggio)[8],
+                   std::vector<BassNote> bass, std::vector<MelodyNote> melody) {
+    Phrase p{};
+    std::copy(chords.begin(), chords.end(), p.chords);
+    std::copy(std::begin(arpeggio), std::end(arpeggio), p.arpeggio);
+    p.bass = std::move(bass);
+    p.melody = std::move(melody);
+    return p;
+  };
+  return {
+      phrase({kAm, kF, kC, kG}, sparse, steady, {}),
+      phrase({kAm, kF, kC, kG}, upAndBack, steady, {}),
+      phrase({kAm, kF, kC, kG}, upAndBack, steady, tuneA),
+      phrase({kAm, kF, kC, kG}, upAndBack, steady, tuneA2),
+      phrase({kF, kG, kEm, kAm}, octave, walking, {}),
+      phrase({kF, kG, kEm, kAm}, octave, walking, tuneB),
+      phrase({kDm, kAm, kF, kG}, octave, walking, tuneB),
+      phrase({kDm, kEm, kF, kE}, octave, walking, tuneB2),
+      phrase({kAm, kF, kC, kG}, falling, pushed, {}),
+      phrase({kAm, kF, kC, kG}, falling, pushed, tuneA3),
+      phrase({kAm, kF, kC, kG}, falling, pushed, tuneA2),
+      phrase({kAm, kF, kG, kG}, sparse, steady, tuneA),
+  };
+}
+
+}  // namespace
+
 std::vector<float> Music() {
-  // Four bars of two seconds, A minor, F, C, G: a soft pad, a round bass and a plucked
-  // arpeggio. Every note ends inside the loop, so its end runs into its start without a seam.
-  constexpr float kBar = 2.0f;
-  const float chords[4][3] = {{220.0f, 261.63f, 329.63f},
-                              {174.61f, 220.0f, 261.63f},
-                              {196.0f, 261.63f, 329.63f},
-                              {196.0f, 246.94f, 293.66f}};
-  const float bass[4] = {110.0f, 87.31f, 130.81f, 98.0f};
-  const int arpeggio[8] = {0, 1, 2, 1, 2, 0, 1, 2};
-  auto s = Buffer(4 * kBar);
-  for (size_t i = 0; i < s.size(); ++i) {
-    float t = static_cast<float>(i) / kSampleRate;
-    int bar = std::min(3, static_cast<int>(t / kBar));
-    float tb = t - bar * kBar;
-    // The pad swells in and out within its bar.
-    float pad = 0, swell = std::sin(3.14159f * tb / kBar);
-    for (float f : chords[bar])
-      pad += std::sin(kTau * f * t) + 0.3f * std::sin(kTau * f * 1.003f * 2 * t);
-    float low = std::sin(kTau * bass[bar] * t) * Envelope(tb, 0.02f, 0.9f) *
-                std::min(1.0f, (kBar - tb) / 0.1f);
-    float pluck = 0;
-    const float noteLength = kBar / 8;
-    int n = std::min(7, static_cast<int>(tb / noteLength));
-    float tn = tb - n * noteLength;
-    float f = chords[bar][arpeggio[n]] * 2;
-    pluck = (std::sin(kTau * f * tn) + 0.25f * std::sin(kTau * 3 * f * tn)) *
-            Envelope(tn, 0.003f, 0.09f);
-    s[i] = pad * 0.07f * swell + low * 0.35f + pluck * 0.3f;
+  // Bars of two seconds, four beats each: a soft pad that carries from chord to chord, a round
+  // bass, a plucked arpeggio an octave up and, in some phrases, a bell melody.
+  constexpr float kBar = 2.0f, kBeat = kBar / 4, kStep = kBar / 8;
+  const std::vector<Phrase> score = Score();
+  auto s = Buffer(score.size() * 4 * kBar);
+  Ring ring(s);
+  for (size_t p = 0; p < score.size(); ++p) {
+    const Phrase& phrase = score[p];
+    const float phraseStart = p * 4 * kBar;
+    for (int bar = 0; bar < 4; ++bar) {
+      const Chord& chord = phrase.chords[bar];
+      const float start = phraseStart + bar * kBar;
+      // The pad swells in over half a second and dies away into the next chord.
+      for (int note : chord.notes)
+        ring.Note(start, kBar + 0.9f, Midi(note), {{1, 0.07f}, {2.003f, 0.021f}}, {0.5f, 0, 0.9f});
+      for (const BassNote& b : phrase.bass) {
+        ring.Note(start + b.beat * kBeat, b.beats * kBeat, Midi(chord.notes[0] - 12 + b.interval),
+                  {{1, 0.35f}, {2, 0.05f}}, {0.02f, 0.9f, 0.08f});
+      }
+      for (int step = 0; step < 8; ++step) {
+        const int a = phrase.arpeggio[step];
+        if (a < 0) continue;
+        const int note = (a == 3 ? chord.notes[0] + 12 : chord.notes[a]) + 12;
+        ring.Note(start + step * kStep, 0.6f, Midi(note), {{1, 0.3f}, {3, 0.075f}},
+                  {0.003f, 0.12f, 0.05f});
+      }
+    }
+    for (const MelodyNote& m : phrase.melody) {
+      // A bell rings on a little past its beats.
+      ring.Note(phraseStart + m.beat * kBeat, m.beats * kBeat + 0.8f, Midi(m.note),
+                {{1, 0.2f}, {2, 0.07f}, {3, 0.03f}}, {0.004f, 0.6f, 0.1f});
+    }
   }
   Normalise(s, 0.45f);
   return s;

@@ -29,10 +29,11 @@ std::vector<float> FailJingle();
 std::vector<float> StarChime();
 // A whale's call: a slow low moan that swoops up and back, for the showcase flight.
 std::vector<float> WhaleSong();
-// Several seconds of underwater ambience that loops without a seam: a low swell, hiss and
-// scattered bubbles.
-std::vector<float> OceanAmbience(float seconds = 8.0f);
-// The menus' background music: eight seconds that loop without a seam.
+// Underwater ambience that loops without a seam: a low swell, hiss and scattered bubbles.
+// Long enough by default that a player does not hear it come round.
+std::vector<float> OceanAmbience(float seconds = 24.0f);
+// The menus' background music: 96 seconds in three sections (A, B and A' with another
+// arpeggio, bass line and melody) that loop without a seam.
 std::vector<float> Music();
 
 }  // namespace SoundSynth

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "GameState/Constansts.h"
+#include "GameState/ControlSettings.h"
 #include "GameState/LevelsData.h"
 #include "GameState/PrefKeys.h"
 #include "assets/MenuAssets.h"
@@ -27,6 +28,10 @@ std::vector<StoredKey> GameStoredKeys() {
        static_cast<int>(std::extent_v<decltype(MenuAssets::banners)>) - 1},
       {PrefKeys::Whale, 0, Constansts::whaleCount - 1},
       {PrefKeys::ImgNum, 1, kMost},
+      {PrefKeys::LeftHanded, 0, 1},
+      {PrefKeys::Steering, 0, ControlSettings::kSteeringCount - 1},
+      {PrefKeys::InvertRise, 0, 1},
+      {PrefKeys::Vibration, 0, 1},
   };
   for (int k = 1; k <= Constansts::whaleCount; ++k)
     keys.push_back({PrefKeys::WhaleUnlocked(k), 0, 1});
@@ -47,8 +52,10 @@ MonkeyRules GameMonkeyRules() {
   // The back key leaves most screens; "c" switches the camera and "p" takes a picture.
   rules.keys = {{"escape", 0.1}, {"c", 0.1}, {"p", 0.05}};
   // The first network's adapter logs every ad it could not load or show (no fill, no
-  // internet); the game goes on without the ad.
-  rules.expectedErrors = {"failed to load an ad with error : ",
-                          " failed to open full screen content with error : "};
+  // internet); the game goes on without the ad. Off Android the native plug-in that each run
+  // initialises is missing, which the Java bridge reports.
+  rules.expectedErrors = {
+      "failed to load an ad with error : ", " failed to open full screen content with error : ",
+      "Java bridge: no Java class com.dovar.orvoplugin.AndroidPlugin "};
   return rules;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameState/Constansts.h"
+#include "Whale/WhaleInputController.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -148,6 +149,10 @@ SeekStatus SeekBot::Step(World& world, const std::string& target, double timeout
   float yawError = Mathf::DeltaAngle(whale->transform().eulerAngles().y, bearing);
   float h = Mathf::Clamp(yawError / 20.0f, -1.0f, 1.0f);
   float v = Mathf::Clamp(to.y / 2.0f, -1.0f, 1.0f);
+  // A player who chose inverted controls pushes down to rise.
+  if (auto* controls = whale->GetComponent<WhaleInputController>();
+      controls && controls->invertRise)
+    v = -v;
   input.QueuePointerMove(kJoystickFinger, joystickCentre_ + Vector2{h, v} * joystickRadius_);
   bool wantMove = std::fabs(yawError) < 75.0f || distance > 25.0f;
   if (wantMove && !moveDown_) input.QueuePointerDown(kMoveFinger, movePoint_);

@@ -1,10 +1,11 @@
 // The automation bot behind `seek`: it plays as a person would, steering the whale (the object
 // named "Whale") with the on-screen joystick — sideways turns it, up and down make it rise and
-// dive — and holding the move button (the element bound to MovePressed), towards the nearest
-// active object whose tag or name is the target. A seek is done when the whale has touched the
-// target (a trigger contact seen on the whale) or the target is destroyed or deactivated; it is
-// over without failing once the level is won or lost, and fails when its time runs out. Only the
-// real pointer paths are used: a finger on the joystick, a finger on the move button.
+// dive (the other way round when the player chose inverted controls) — and holding the move
+// button (the element bound to MovePressed), towards the nearest active object whose tag or name
+// is the target. A seek is done when the whale has touched the target (a trigger contact seen on
+// the whale) or the target is destroyed or deactivated; it is over without failing once the
+// level is won or lost, and fails when its time runs out. Only the real pointer paths are used:
+// a finger on the joystick, a finger on the move button.
 #pragma once
 
 #include <string>

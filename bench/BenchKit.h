@@ -1,12 +1,13 @@
-// What the game's benchmark programs share: wall-clock milliseconds, medians, the process's peak
-// resident memory, a quiet world with the game's content registered, and the window drawing is
-// measured in.
+// What the game's benchmark programs share: wall-clock milliseconds, medians, means and
+// percentiles, the process's peak resident memory, a quiet world with the game's content
+// registered, and the window drawing is measured in.
 #pragma once
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,21 @@ inline double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+inline double Mean(const std::vector<double>& v) {
+  double sum = 0;
+  for (double x : v) sum += x;
+  return v.empty() ? 0 : sum / static_cast<double>(v.size());
+}
+
+// The smallest value that at least `share` (0 to 1) of the values do not exceed: 0.9 gives the
+// 90th percentile (nearest rank).
+inline double Percentile(std::vector<double> v, double share) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const auto rank = static_cast<size_t>(std::ceil(share * static_cast<double>(v.size())));
+  return v[std::clamp<size_t>(rank, 1, v.size()) - 1];
+}
+
 inline long PeakMegabytes() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -50,15 +66,17 @@ inline std::unique_ptr<World> MakeWorld(GameContent& content) {
   return world;
 }
 
-// The 1280 x 720 window that drawing is measured in: SDL's offscreen driver (unless the caller's
-// environment names another) on llvmpipe with two threads, no vertical sync. nullptr, with a
-// line on stderr, when none can be opened.
-inline std::unique_ptr<RenderWindow> OpenBenchWindow() {
+// The window that drawing is measured in (1280 x 720 unless asked otherwise): SDL's offscreen
+// driver (unless the caller's environment names another) on llvmpipe with two threads, no
+// vertical sync. nullptr, with a line on stderr, when none can be opened.
+inline std::unique_ptr<RenderWindow> OpenBenchWindow(int width = 1280, int height = 720) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("LP_NUM_THREADS", "2", 1);
   std::string error;
   RenderWindow::Options options;
   options.vsync = false;
+  options.width = width;
+  options.height = height;
   auto window = RenderWindow::Open(options, error);
   if (!window) std::fprintf(stderr, "no window: %s\n", error.c_str());
   return window;

@@ -42,12 +42,6 @@ joystick 0.35 0
 frames 1000000
 )";
 
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
-
 struct Figures {
   double median, p90, p99;
   int fishLeft;

@@ -9,22 +9,21 @@
 //                      with the level in the same process, and the ratio of the two, which is
 //                      what stays put on a loaded machine;
 //   calls, k tris      draw calls and thousands of triangles per frame, and the map view's share
-//                      (an average: it redraws every third frame);
+//                      (an average over the frames: a camera may redraw only every few);
 //   render ms          the renderer's own CPU time per frame;
 //   bot s/limit        how long the bot takes to win against the level's time limit;
 //   peak MB            the peak resident memory of the game itself (the whale binary in a window
 //                      of its own) playing the first fifteen seconds of the level.
-// Then the start-up: from the start of the game's process to its first level frame on the
-// screen, offscreen, with Mesa's shader cache empty and warm (median of five). Last the screens
-// over a level, in a process of their own: the level-complete screen and the pause menu beside
-// play, frames per second and draw calls each.
-// Goals: <= 100 ms load, <= 1 ms update, >= 60 fps and >= 1.6 x the probe (level 10), <= 160 MB,
-// the first frame within 150 ms, a win within 60 % of the limit. Figures are medians.
-#include <fcntl.h>
+// Then the frame times of the same play at 1280 x 720 and at a phone's 2400 x 1080: median, mean
+// and the 90th and 99th percentiles (a frame in ten, in a hundred, is slower), and the frames
+// per second of the mean at 2400 x 1080. Then the start-up: from the start of the game's process to
+// its first level frame on the screen, offscreen, with Mesa's shader cache empty and warm (median
+// of five). Last the screens over a level, in a process of their own: the level-complete screen and
+// the pause menu beside play, frames per second and draw calls each. Goals: <= 100 ms load, <= 1 ms
+// update, >= 60 fps and >= 1.6 x the probe (level 10), <= 160 MB, at 2400 x 1080 every level's 90th
+// percentile within 16.7 ms and its 99th within 20 ms, the first frame within 150 ms, a win within
+// 60 % of the limit. Figures are medians unless named.
 #include <sched.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,6 +42,7 @@
 #include "GameState/Constansts.h"
 #include "GameState/LevelsData.h"
 #include "bench/BenchKit.h"
+#include "bench/BenchProcess.h"
 #include "platform/app/GameContent.h"
 #include "platform/app/Script.h"
 #include "platform/app/ScriptRunner.h"
@@ -51,8 +51,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
-
-extern char** environ;
 
 namespace {
 
@@ -133,28 +131,37 @@ const Case* FindCase(int level) {
 struct Drawn {
   double fps = 0, probeFps = 0, renderMs = 0;
   double calls = 0, triangles = 0, mapTriangles = 0;
+  // Frame times in ms: the median hides a frame in ten that misses, the tail shows it.
+  double meanMs = 0, p90Ms = 0, p99Ms = 0, medianMs = 0;
   int probeCalls = 0;
   long probeTriangles = 0;
 };
 
-// The level drawn while the bot plays it through its script, in play, in turns of 20 frames with
-// the probe in a window of its own. The first frames after each change of turn are not counted: the
-// other window's last frame may still be on the rasteriser's threads.
-Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName) {
+// The level drawn at width x height while the bot plays it through its script, in play; with
+// `probe`, in turns of 20 frames with the probe in a window of its own. The first frames after
+// each change of turn are not counted: the other window's last frame may still be on the
+// rasteriser's threads.
+Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName, int width,
+               int height, bool withProbe) {
   Drawn d;
   std::string error;
   RenderWindow::Options options;
   options.vsync = false;
-  auto probeWindow = RenderWindow::Open(options, error);
-  auto window = probeWindow ? RenderWindow::Open(options, error) : nullptr;
+  options.width = width;
+  options.height = height;
+  auto probeWindow = withProbe ? RenderWindow::Open(options, error) : nullptr;
+  auto window = probeWindow || !withProbe ? RenderWindow::Open(options, error) : nullptr;
   if (!window) {
     std::fprintf(stderr, "no window: %s\n", error.c_str());
     return d;
   }
-  probeWindow->MakeCurrent();
-  auto probe = std::make_unique<BareProbe>(probeWindow->width(), probeWindow->height());
-  d.probeCalls = probe->drawCalls();
-  d.probeTriangles = probe->triangles();
+  std::unique_ptr<BareProbe> probe;
+  if (probeWindow) {
+    probeWindow->MakeCurrent();
+    probe = std::make_unique<BareProbe>(probeWindow->width(), probeWindow->height());
+    d.probeCalls = probe->drawCalls();
+    d.probeTriangles = probe->triangles();
+  }
   window->MakeCurrent();
   auto script = ReadScript(content, scriptName);
   if (!script) return d;
@@ -187,7 +194,7 @@ Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName) {
       mapTris.push_back(map);
     }
     window->Finish();
-    if (counted == 0) continue;
+    if (counted == 0 || !probe) continue;
     probeWindow->MakeCurrent();
     for (int i = 0; i < kSettle + counted; ++i) {
       auto t = Clock::now();
@@ -198,16 +205,22 @@ Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName) {
     }
     probe->Finish();
   }
-  probeWindow->MakeCurrent();
-  probe.reset();
-  window->MakeCurrent();
+  if (probe) {
+    probeWindow->MakeCurrent();
+    probe.reset();
+    window->MakeCurrent();
+  }
   world.reset();
   d.fps = frames.empty() ? 0 : 1000.0 / Median(frames);
+  d.medianMs = Median(frames);
+  d.meanMs = Mean(frames);
+  d.p90Ms = Percentile(frames, 0.9);
+  d.p99Ms = Percentile(frames, 0.99);
   d.probeFps = probeFrames.empty() ? 0 : 1000.0 / Median(probeFrames);
   d.renderMs = Median(cpu);
   d.calls = Median(calls);
   d.triangles = Median(tris);
-  // The map view redraws every few frames: its share is an average, a median would say 0.
+  // A camera may redraw only every few frames: its share is an average, a median could say 0.
   double mapSum = 0;
   for (double t : mapTris) mapSum += t;
   d.mapTriangles = mapTris.empty() ? 0 : mapSum / static_cast<double>(mapTris.size());
@@ -253,78 +266,12 @@ int CountFragments(int level) {
 
 // ------------------------------------------------------------ processes
 
-struct Child {
-  int status = -1;
-  long peakKb = 0;
-};
-
-// Runs `args` with `extraEnv` added to the environment; `onLine` sees each line of its standard
-// error as it comes (its standard output goes where ours does).
-template <class OnLine>
-Child Run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-          OnLine onLine) {
-  Child result;
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return result;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  std::vector<std::string> env(extraEnv);
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
-  std::vector<char*> argv, envp;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  argv.push_back(nullptr);
-  envp.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  if (spawned != 0) {
-    close(pipeFds[0]);
-    std::fprintf(stderr, "cannot run %s: %s\n", argv[0], std::strerror(spawned));
-    return result;
-  }
-  FILE* err = fdopen(pipeFds[0], "r");
-  char line[4096];
-  while (err && std::fgets(line, sizeof line, err)) onLine(std::string(line));
-  if (err) std::fclose(err);
-  rusage usage{};
-  wait4(pid, &result.status, 0, &usage);
-  result.peakKb = usage.ru_maxrss;
-  return result;
-}
-
-std::string SelfPath() {
-  std::error_code ec;
-  return std::filesystem::read_symlink("/proc/self/exe", ec).string();
-}
-
-const std::vector<std::string> kOffscreen = {"SDL_VIDEODRIVER=offscreen", "LP_NUM_THREADS=2"};
-
 // The game's peak resident memory in the first fifteen seconds of the level, in its own process.
 long GamePeakMb(const Case& c, const std::string& dataDir) {
   const Child run = Run({WHALE_GAME_BINARY, "--window", "1280x720", "--data", dataDir, "--script",
                          std::string(WHALE_SCRIPTS_DIR) + "/" + c.script, "--frames", "900"},
-                        kOffscreen, [](const std::string&) {});
+                        OffscreenEnvironment(), [](const std::string&) {});
   return run.peakKb / 1024;
-}
-
-// Milliseconds from the start of the game's process to its first level frame on the screen:
-// the renderer says so on its log once that frame has been drawn to the last pixel.
-double StartUpMs(const std::string& dataDir, const std::string& shaderCache) {
-  std::vector<std::string> env = kOffscreen;
-  env.push_back("MESA_SHADER_CACHE_DIR=" + shaderCache);
-  double ms = -1;
-  const auto t0 = Clock::now();
-  Run({WHALE_GAME_BINARY, "--scene", "Level", "--frames", "1", "--window", "1280x720", "--data",
-       dataDir},
-      env, [&](const std::string& line) {
-        if (ms < 0 && line.find("first frame drawn") != std::string::npos)
-          ms = Ms(Clock::now() - t0);
-      });
-  return ms;
 }
 
 // ------------------------------------------------------------ one level, in its own process
@@ -363,7 +310,8 @@ int MeasureLevel(int level) {
     world->LoadSceneNow("Level");
     bot = BotSeconds(*world, *content, c->script);
   }
-  const Drawn d = DrawnFps(*content, c->level, c->script);
+  const Drawn d = DrawnFps(*content, c->level, c->script, 1280, 720, true);
+  const Drawn phone = DrawnFps(*content, c->level, c->script, 2400, 1080, false);
   const float limit = LevelsData().GetLevelTime(c->level - 1);
   char botText[32];
   std::snprintf(botText, sizeof botText, "%.0f/%.0f", bot, limit);
@@ -374,6 +322,9 @@ int MeasureLevel(int level) {
   std::fflush(stdout);
   std::fprintf(stderr, "probe: %d calls and %.1f k triangles a frame\n", d.probeCalls,
                static_cast<double>(d.probeTriangles) / 1000);
+  std::fprintf(stderr, "frames: %-6d %7.2f %7.2f %7.2f %7.2f   %7.2f %7.2f %7.2f %7.2f %6.1f\n",
+               c->level, d.medianMs, d.meanMs, d.p90Ms, d.p99Ms, phone.medianMs, phone.meanMs,
+               phone.p90Ms, phone.p99Ms, phone.meanMs > 0 ? 1000 / phone.meanMs : 0);
   return 0;
 }
 
@@ -401,6 +352,8 @@ Shown DrawWhile(GameContent& content, int level, const std::string& scriptName,
   while (frames.size() < 600 && (running || after-- > 0)) {
     running = running && runner.Tick();
     const bool measured = phase(*world);
+    // Drawn anew every frame, even where the picture rests (the pause menu): what it costs.
+    renderer.Invalidate();
     auto t = Clock::now();
     world->Frame(1.0 / Time::gameFrameRate);
     window->Swap();
@@ -468,29 +421,40 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("whale_level_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(scratch);
   std::string probeLine;
+  std::vector<std::string> frameLines;
   for (const Case& c : kCases) {
     const Child child =
         Run({self, "--level", std::to_string(c.level)}, {}, [&](const std::string& line) {
           if (line.rfind("probe:", 0) == 0)
             probeLine = line;
+          else if (line.rfind("frames: ", 0) == 0)
+            frameLines.push_back(line.substr(8));
           else
             std::fputs(line.c_str(), stderr);
         });
     if (child.status != 0) std::printf("%-6d (the measuring process failed)", c.level);
     std::printf(" ");
     std::fflush(stdout);
-    Run({self, "--fragments", std::to_string(c.level)}, kOffscreen, [](const std::string& line) {
-      if (line.find("renderer:") == std::string::npos) std::fputs(line.c_str(), stderr);
-    });
+    Run({self, "--fragments", std::to_string(c.level)}, OffscreenEnvironment(),
+        [](const std::string& line) {
+          if (line.find("renderer:") == std::string::npos) std::fputs(line.c_str(), stderr);
+        });
     std::printf(" %7ld\n", GamePeakMb(c, (scratch / "data").string()));
     std::fflush(stdout);
   }
 
+  std::printf("\nframe ms while the bot plays: 1280 x 720 | 2400 x 1080 (a phone's screen)\n");
+  std::printf("%-6s %7s %7s %7s %7s   %7s %7s %7s %7s %6s\n", "level", "median", "mean", "p90",
+              "p99", "median", "mean", "p90", "p99", "fps");
+  for (const std::string& line : frameLines) std::fputs(line.c_str(), stdout);
+  std::printf("\n");
   const std::string data = (scratch / "data").string();
-  const double cold = StartUpMs(data, (scratch / "cold-shader-cache").string());
+  const double cold =
+      StartUpMs(WHALE_GAME_BINARY, "Level", data, (scratch / "cold-shader-cache").string());
   std::vector<double> warm;
   for (int i = 0; i < 5; ++i)
-    warm.push_back(StartUpMs(data, (scratch / "cold-shader-cache").string()));
+    warm.push_back(
+        StartUpMs(WHALE_GAME_BINARY, "Level", data, (scratch / "cold-shader-cache").string()));
   std::fputs(probeLine.c_str(), stdout);
   std::printf("start-up to the first level frame: %.0f ms (shader cache warm), %.0f ms (empty)\n",
               Median(warm), cold);

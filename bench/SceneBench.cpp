@@ -3,21 +3,29 @@
 // per frame headless, frames per second drawn at 1280 x 720 (SDL's offscreen driver on llvmpipe
 // with LP_NUM_THREADS=2), and the process's peak resident memory once every scene has been
 // visited, the level included. "content ms" is the one-time making of every model and picture
-// that the boot scene does behind its title.
-// Then memory as a phone sees it, in a process of its own set up as the game is (sound, drawing
+// that the boot scene does behind its title; "music" is the menus' track, made once per run on a
+// worker thread from the start, with the memory its samples keep while the game runs (counted in
+// the peak too, as the main menu plays it).
+// Then the share of a core each screen takes at the game's 60 fps cap, run by the game's own
+// frame loop in a window at 1280 x 720 (the process's CPU time, the rasteriser's threads
+// included, over the wall time), beside the share of frames it drew anew; and the time from the
+// start of the game's process to the main menu's first frame on the screen (shader cache warm,
+// median of five).
+// Last memory as a phone sees it, in a process of its own set up as the game is (sound, drawing
 // at 2400 x 1080): a walk through every screen, each level included, and back to the main menu,
-// three times; each screen's peak resident memory on the first walk and on the last, and the
-// peak of the first walk against that of the two after it.
-// Goals: <= 100 ms load, <= 1 ms update, >= 60 fps, <= 200 MB; <= 150 MB in any level at
-// 2400 x 1080, and the walks after the first at most 5 MB above its peak.
-#include <spawn.h>
-#include <sys/wait.h>
+// three times; each screen's peak resident memory on its first visit and on the later walks, and
+// the peak of the first walk against that of the two after it.
+// Goals: <= 100 ms load, <= 1 ms update, >= 60 fps, <= 200 MB; at the cap, a screen with nothing
+// moving within 10 % of a core and the main menu within 35 %; the main menu's first frame within
+// 120 ms; <= 150 MB in any level at 2400 x 1080, and a screen's later visits at most 5 MB above
+// its first.
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,19 +33,23 @@
 #include <vector>
 
 #include "GameState/Constansts.h"
+#include "assets/GameSounds.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/LevelAssets.h"
 #include "assets/MenuAssets.h"
+#include "assets/SoundSynth.h"
 #include "bench/BenchKit.h"
+#include "bench/BenchProcess.h"
+#include "platform/app/EventPump.h"
+#include "platform/app/FrameLoop.h"
 #include "platform/app/GameContent.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
-
-extern char** environ;
 
 namespace {
 
@@ -88,14 +100,17 @@ std::vector<double> DrawnFps(GameContent& content) {
   std::vector<double> fps;
   if (!window) return fps;
   auto world = MakeWorld(content);
-  world->Install(std::make_unique<Renderer>(*world, *window));
+  auto& renderer = world->Install(std::make_unique<Renderer>(*world, *window));
   LoadLevelAssets(*world);
   LoadInterfaceAssets(*world);
   LoadMenuAssets(*world);
+  LoadMenuCards(*world);
   for (const SceneCase& c : kScenes) {
     Arrive(*world, c.name);
     std::vector<double> frames;
     for (int i = 0; i < c.warmUpFrames + kMeasuredFrames; ++i) {
+      // Drawn anew every frame, even where the picture rests: what drawing the screen costs.
+      renderer.Invalidate();
       auto t = Clock::now();
       world->Frame(1.0 / Time::gameFrameRate);
       window->Swap();
@@ -105,6 +120,64 @@ std::vector<double> DrawnFps(GameContent& content) {
   }
   world.reset();
   return fps;
+}
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+struct Share {
+  double cpu = 0;    // share of one core
+  double drawn = 0;  // share of the frames drawn anew
+};
+
+// Each screen run by the game's frame loop at its frame-rate cap, after it has settled: the
+// share of a core the process takes meanwhile, and of the frames that were drawn anew.
+std::vector<Share> CpuShares(GameContent& content) {
+  std::vector<Share> shares;
+  auto window = OpenBenchWindow();
+  if (!window) return shares;
+  auto world = MakeWorld(content);
+  auto& renderer = world->Install(std::make_unique<Renderer>(*world, *window));
+  EventPump pump(*world, *window);
+  LoadLevelAssets(*world);
+  LoadInterfaceAssets(*world);
+  LoadMenuAssets(*world);
+  LoadMenuCards(*world);
+  FrameLoop loop(*world, window.get(), &pump);
+  for (const SceneCase& c : kScenes) {
+    Arrive(*world, c.name);
+    auto step = [&] {
+      loop.Pump();
+      loop.Frame(false);
+      loop.Pace();
+    };
+    for (int i = 0; i < c.warmUpFrames; ++i) step();
+    const int drawnBefore = renderer.framesDrawn();
+    const double cpu0 = CpuSeconds();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kMeasuredFrames; ++i) step();
+    const double wall = Ms(Clock::now() - t0) / 1000;
+    shares.push_back({(CpuSeconds() - cpu0) / wall,
+                      static_cast<double>(renderer.framesDrawn() - drawnBefore) / kMeasuredFrames});
+  }
+  return shares;
+}
+
+// The main menu's first frame from the start of the game's process, shader cache warm.
+double FirstMenuFrameMs() {
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("whale_scene_bench_" + std::to_string(getpid()));
+  const std::string data = (scratch / "data").string(), cache = (scratch / "shaders").string();
+  StartUpMs(WHALE_GAME_BINARY, "MainMenu", data, cache);  // fills the shader cache
+  std::vector<double> warm;
+  for (int i = 0; i < 5; ++i) warm.push_back(StartUpMs(WHALE_GAME_BINARY, "MainMenu", data, cache));
+  std::error_code ec;
+  std::filesystem::remove_all(scratch, ec);
+  return Median(warm);
 }
 
 // ------------------------------------------------------------ memory over a walk
@@ -240,30 +313,17 @@ int MeasureWalk() {
   return 0;
 }
 
-// Runs this program again with `flag`, its output going where ours does; its exit code.
-int RunSelf(const char* flag) {
-  std::fflush(stdout);
-  std::error_code ec;
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-  char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(flag), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--walk") == 0) return MeasureWalk();
-
+  if (argc == 2 && std::string(argv[1]) == "--walk") return MeasureWalk();
   auto content = CreateGameContent();
   auto world = MakeWorld(*content);
   auto t0 = Clock::now();
   LoadLevelAssets(*world);
   LoadInterfaceAssets(*world);
   LoadMenuAssets(*world);
+  LoadMenuCards(*world);
   const double contentMs = Ms(Clock::now() - t0);
   Constansts::levelNum = 1;
   world->LoadSceneNow("Level");  // the level's first load builds its navigation surface once
@@ -273,7 +333,16 @@ int main(int argc, char** argv) {
     loads.push_back(LoadMs(*world, c.name));
     updates.push_back(UpdateMs(*world, c.name));
   }
+  const AudioClip* music = SoundClip(*world, Sound::Music);
+  const double musicSeconds = music->length();
+  const double musicMegabytes = music->data().size() * sizeof(music->data()[0]) / 1048576.0;
   world.reset();
+  std::vector<double> musicMs;
+  for (int i = 0; i < 7; ++i) {
+    auto t = Clock::now();
+    const std::vector<float> samples = SoundSynth::Music();
+    musicMs.push_back(Ms(Clock::now() - t));
+  }
   std::vector<double> fps = DrawnFps(*content);
 
   std::printf("content ms %.0f (once per run, behind the boot screen's title)\n", contentMs);
@@ -282,6 +351,21 @@ int main(int argc, char** argv) {
     std::printf("%-20s %9.2f %10.3f %8.1f\n", kScenes[i].name, loads[i], updates[i],
                 i < fps.size() ? fps[i] : 0.0);
   std::printf("peak MB %ld (every scene visited, the level included)\n", PeakMegabytes());
-  if (RunSelf("--walk") != 0) std::printf("(the memory walk failed)\n");
+  std::printf("music %.0f s, %.1f MB kept; made in %.0f ms (median of 7, slowest %.0f ms)\n",
+              musicSeconds, musicMegabytes, Median(musicMs),
+              *std::max_element(musicMs.begin(), musicMs.end()));
+
+  const std::vector<Share> shares = CpuShares(*content);
+  std::printf("\nat the 60 fps cap: %-20s %8s %8s\n", "scene", "cpu %", "drawn %");
+  for (size_t i = 0; i < shares.size(); ++i)
+    std::printf("                   %-20s %8.1f %8.0f\n", kScenes[i].name, 100 * shares[i].cpu,
+                100 * shares[i].drawn);
+  std::printf("main menu's first frame %.0f ms after the process starts (shader cache warm)\n",
+              FirstMenuFrameMs());
+  std::fflush(stdout);
+  if (Run({SelfPath(), "--walk"}, {}, [](const std::string& line) {
+        std::fputs(line.c_str(), stderr);
+      }).status != 0)
+    std::printf("(the memory walk failed)\n");
   return 0;
 }

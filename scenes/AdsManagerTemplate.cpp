@@ -1,10 +1,13 @@
-// The object template "Prefabs/AdsManager": one object carrying the ad coordinator and the
-// three network adapters, configured from the game's ads settings file (kAdsSettingsFile in the
-// data folder, written with the defaults when it is missing). The same file sets how the desktop
-// build's ad stand-ins behave: internet reachability, fill rates and latencies.
+// The object template "Prefabs/AdsManager": one object carrying the ad coordinator, the
+// three network adapters and the call that initialises the native Android plug-in (once per
+// run, as the object lives for the run), configured from the game's ads settings file
+// (kAdsSettingsFile in the data folder, written with the defaults when it is missing). The same
+// file sets how the desktop build's ad stand-ins behave: internet reachability, fill rates and
+// latencies.
 #include "AdsScripts/AdMobScript.h"
 #include "AdsScripts/AdsManager.h"
 #include "AdsScripts/AppLovinScript.h"
+#include "AdsScripts/DoVarCaller.h"
 #include "AdsScripts/OrvoAdsScript.h"
 #include "platform/ads/AdsRuntime.h"
 #include "platform/core/World.h"
@@ -46,6 +49,8 @@ GameObject* BuildAdsManagerTemplate(World& w) {
   orvo->iosGameId = file.GetString("network3.iosGameId", "", "Network 3: game id on iOS");
   orvo->zoneId = file.GetString("network3.zoneId", "", "Network 3: placement id");
   orvo->enableTestMode = file.GetBool("network3.enableTestMode", false, "Network 3: test mode");
+
+  o->AddComponent<DoVarCaller>();
 
   w.Get<AdsRuntime>().settings = AdsRuntime::ReadSettings(file);
   file.Finish();

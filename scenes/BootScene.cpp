@@ -26,6 +26,7 @@ class PrepareContent : public Component {
     LoadLevelAssets(world());
     LoadInterfaceAssets(world());
     LoadMenuAssets(world());
+    LoadMenuCards(world());
     SetEnabled(false);
   }
 

@@ -7,6 +7,7 @@
 #include "assets/GameSounds.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/LevelAssets.h"
+#include "assets/MenuAssets.h"
 #include "automation/GameSoakRules.h"
 #include "automation/GameStateFields.h"
 #include "automation/SeekBot.h"
@@ -36,6 +37,7 @@ class WhaleContent : public GameContent {
   void StartMaking(World& world) override {
     PaintLevelAssetsAhead(world);
     PaintInterfaceAssetsAhead(world);
+    PaintMenuAssetsAhead(world);
     SynthesiseSoundsAhead(world);
   }
   void Register(World& world) override { RegisterScenes(world); }

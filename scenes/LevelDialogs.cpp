@@ -1,5 +1,6 @@
 #include "scenes/LevelDialogs.h"
 
+#include "Scripts/ControlsScript.h"
 #include "Scripts/DialogScript.h"
 #include "Scripts/LevelCompleteScript.h"
 #include "Scripts/PauseScript.h"
@@ -20,10 +21,12 @@ LevelDialogs BuildLevelDialogs(World& w, const InterfaceAssets& ui, const LevelH
   d.rate = BuildRateDialog(w, ui, canvas);
   d.mainMenu = BuildMainMenuDialog(w, ui, canvas);
   d.restart = BuildRestartDialog(w, ui, canvas);
+  d.controls = BuildControlsDialog(w, ui, canvas, hud.buttonSound);
 
   hud.pauseButton->onClick.AddListener(d.pause.script, "PauseClicked");
   d.pause.script->MainMenuDialog = d.mainMenu.root;
   d.pause.script->RestartDialog = d.restart.root;
+  d.pause.script->ControlsDialog = d.controls.root;
   d.mainMenu.script->pauseDialog = d.pause.root;
   d.restart.script->pauseDialog = d.pause.root;
 

@@ -1,5 +1,6 @@
 #include "scenes/LevelHud.h"
 
+#include "Scripts/ControlsLayoutScript.h"
 #include "Scripts/HealthScript.h"
 #include "Scripts/TimeScript.h"
 #include "Whale/WhaleInputController.h"
@@ -15,18 +16,21 @@
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HideWith.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneKitUi.h"
 
 using namespace SceneKit;
 
-LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController* whale) {
+LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController* whale,
+                       GameObject* mapView) {
   LevelHud hud;
   hud.canvas = w.CreateObject("Canvas");
   hud.canvas->AddComponent<Canvas>();
   Transform* canvas = &hud.canvas->transform();
 
   hud.gameUI = UiFill(w, "GameUI", canvas);
+  if (mapView) hud.gameUI->AddComponent<HideWith>()->companions = {ObjectRef(mapView)};
   Transform* ui = &hud.gameUI->transform();
   HudBar fish =
       AddHudBar(w, a, "FishBar", ui, Anchor::kTopLeft, {24, -100}, kCounterBar, a.fishIcon, "0");
@@ -76,6 +80,9 @@ LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController*
   moveEvents->onPointerDown.AddListener(whale, "MovePressed");
   moveEvents->onPointerUp.AddListener(whale, "MoveReleased");
   moveEvents->holdKey = "space";
+  auto* sides = hud.gameUI->AddComponent<ControlsLayoutScript>();
+  sides->joystick = stick->GetComponent<RectTransform>();
+  sides->moveButton = move->GetComponent<RectTransform>();
 
   HudBar health = AddHudBar(w, a, "HealthBar", ui, Anchor::kTopLeft, {24, -162}, kCounterBar,
                             a.heartIcon, "100%");
@@ -83,6 +90,11 @@ LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController*
   hud.health = hud.healthBar->AddComponent<HealthScript>();
   hud.health->healthText = health.label;
   hud.healthBar->SetActive(false);
+
+  // The map camera draws here, beside the HUD it comes and goes with.
+  hud.mapArea =
+      UiElement(w, "MapArea", canvas, Anchor::kTopRight, Anchor::kTopRight, {-26, -158}, {243, 230})
+          ->GetComponent<RectTransform>();
 
   // Shown when time runs out, after the HUD is hidden.
   hud.timeUp = UiElement(w, "TimeUp", canvas, Anchor::kCentre, Anchor::kCentre, {0, 0}, {620, 200});
@@ -98,6 +110,7 @@ LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController*
 
 GameObject* BuildLevelSheet(World& w, const InterfaceAssets& a, Transform* canvas) {
   GameObject* sheet = UiFill(w, "Sheet", canvas);
+  sheet->GetComponent<RectTransform>()->FillScreen();
   Image* image = AddImage(sheet, a.white, Palette::kDeepSea);
   image->raycastTarget = false;
   sheet->AddComponent<Animator>()->AddClip("FadeOut", [image](GameObject&, float t, float) {

@@ -15,6 +15,7 @@
 #include "Scripts/Camera/LevelCompleteCameraOrbitScript.h"
 #include "Scripts/Camera/TopViewCameraScript.h"
 #include "Scripts/CollisionDetectionScript.h"
+#include "Scripts/ControlsScript.h"
 #include "Scripts/LevelManagerScript.h"
 #include "Scripts/LevelScript.h"
 #include "Scripts/Movement.h"
@@ -51,6 +52,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiViewport.h"
 #include "scenes/LevelBounds.h"
 #include "scenes/LevelContents.h"
 #include "scenes/LevelDialogs.h"
@@ -336,13 +338,9 @@ Cameras BuildCameras(World& w, GameObject* whale) {
   GameObject* map = w.CreateObject("MapCamera");
   auto* mapCamera = map->AddComponent<Camera>();
   mapCamera->depth = 1;
-  mapCamera->rect = {0.79f, 0.46f, 0.19f, 0.32f};
   mapCamera->farClipPlane = 200;
-  // From up there fish and coins are dots: a picture drawn every third frame, turned and shifted
-  // with the whale in between, moves as smoothly as one drawn every frame. The floor lies about
-  // 90 units below the camera.
-  mapCamera->redrawEvery = 3;
-  mapCamera->redrawDistance = 90;
+  // Drawn every frame, straight onto the screen: a picture kept for a few frames made every
+  // third frame cost twice the others, and a frame in ten missed 60 Hz on a phone's screen.
   mapCamera->cullingMask = ~(1u << kPlayerViewLayer);
   map->AddComponent<TopViewCameraScript>()->distance = 70;
   auto* clip = map->AddComponent<MapCameraClip>();
@@ -485,21 +483,24 @@ void BuildLevelScene(World& w) {
   GameObject* mapCamera = cameras.map;
   if (GameObject* main = w.FindWithTag("MainCamera"))
     ocean.seabedDetail->viewer = &main->transform();
-  LevelHud hud = BuildLevelHud(w, ui, player.input);
+  LevelHud hud = BuildLevelHud(w, ui, player.input, mapCamera);
   LevelDialogs dialogs = BuildLevelDialogs(w, ui, hud);
+  cameras.map->AddComponent<UiViewport>()->area = hud.mapArea;
   GameObject* sheet = BuildLevelSheet(w, ui, &hud.canvas->transform());
   player.mouth->levelCompleteDialog = dialogs.levelComplete.root;
+  dialogs.controls.script->listeners = {player.whale, hud.gameUI};
   player.rescue->timeScript = hud.time;
   player.rescue->gameUI = hud.gameUI;
   player.rescue->levelFailDialog = dialogs.levelFail.root;
   player.rescue->watchVideoDialog = dialogs.watchVideo.root;
 
-  // Won: the showcase camera takes over from the follow camera and the map.
+  // Won: the showcase camera takes over from the follow camera and the map, and the pause
+  // button goes at once, so that nothing pauses the win before the HUD goes.
   cameras.showcase->GetComponent<LevelCompleteCameraOrbitScript>()->levelCompleteDialog =
       dialogs.levelComplete.root;
   auto* showcase = dialogs.levelComplete.root->AddComponent<ShowWith>();
   showcase->show = {cameras.showcase};
-  showcase->hide = {cameras.main, cameras.map};
+  showcase->hide = {cameras.main, cameras.map, &hud.pauseButton->gameObject()};
 
   GameObject* levels = w.CreateObject("Levels");
   auto* manager = levels->AddComponent<LevelManagerScript>();

@@ -4,9 +4,7 @@
 // straight to the main menu. The rate dialog waits inactive above everything.
 #include <string>
 
-#include "Scripts/GameLinks.h"
 #include "Scripts/LevelSelectionScript.h"
-#include "Scripts/RateScript.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/MenuAssets.h"
 #include "platform/core/World.h"
@@ -60,6 +58,5 @@ void BuildLevelSelectionScene(World& w) {
   RateDialog rate = BuildRateDialog(w, ui, screen.ui);
   script->levels = &levels->transform();
   script->rateDialog = rate.root;
-  rate.script->packageName = GameLinks::Get(w).gamePackage;
   script->buttonSound = screen.buttonSound;
 }

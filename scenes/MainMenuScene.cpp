@@ -1,23 +1,24 @@
 // The scene "MainMenu": the title over the menu scenery (the sea floor, a whale swimming in
 // place, fish going to and fro) and the menu panel, which glides up into place a second after
 // the menu opens: the play button in the middle; settings, rate, more games, privacy policy and
-// the social page along the bottom; the sound and music toggles, hidden until settings slides
-// them up out of the settings button. The rate dialog and the exit dialog wait inactive above
-// everything.
+// the social page along the bottom; the sound and music toggles and the controls button, hidden
+// until settings slides them up out of the settings button. The rate dialog, the exit dialog and
+// the controls dialog wait inactive above everything.
 #include "Scripts/AnimationScript.h"
 #include "Scripts/ButtonAnimationScript.h"
 #include "Scripts/FloatScript.h"
 #include "Scripts/GameLinks.h"
 #include "Scripts/MainMenuScript.h"
 #include "Scripts/MovieCaptureScript.h"
-#include "Scripts/RateScript.h"
 #include "assets/InterfaceAssets.h"
 #include "assets/MenuAssets.h"
 #include "platform/core/World.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/ui/Image.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuScenery.h"
 #include "scenes/Scenes.h"
+#include "scenes/dialogs/ControlsDialog.h"
 #include "scenes/dialogs/ExitDialog.h"
 #include "scenes/dialogs/RateDialog.h"
 
@@ -35,6 +36,9 @@ void BuildMainMenuScene(World& w) {
   const InterfaceAssets& ui = LoadInterfaceAssets(w);
   // The scenery's whale swims to the right of the play button, where nothing covers it.
   MenuScenery scenery = BuildMenuScenery(w);
+  // The scenery swims by itself: half a level's rate is smooth enough for it, and a phone
+  // spends a good part of its time on this screen. A touch is answered at the full rate.
+  w.Get<RenderSettings>().idleFrameRate = 30;
   scenery.whale->transform().localPosition = {8, 0.6f, 4};
   MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu, MenuKit::Backdrop::Scenery);
 
@@ -76,7 +80,7 @@ void BuildMainMenuScene(World& w) {
     if (i == 0) settings = b.object;
   }
 
-  // The two switches stand above the settings button that shows them.
+  // The two switches and the controls stand above the settings button that shows them.
   const float x = -2 * kRowStep;
   KitToggle sfx =
       AddToggle(w, "SfxButton", p, {Anchor::kBottom, Anchor::kBottom, {x, kRowY + 138}, {84, 84}},
@@ -84,8 +88,13 @@ void BuildMainMenuScene(World& w) {
   KitToggle mfx =
       AddToggle(w, "MfxButton", p, {Anchor::kBottom, Anchor::kBottom, {x, kRowY + 236}, {84, 84}},
                 ui.musicOn, ui.musicOff, script, "MfxClicked");
+  ButtonSpec controlsFace;
+  controlsFace.picture = ui.controls;
+  KitButton controls = AddButton(w, "ControlsButton", p,
+                                 {Anchor::kBottom, Anchor::kBottom, {x, kRowY + 334}, {84, 84}},
+                                 controlsFace, script, "ControlsClicked");
   // Each slides up out of the settings button when shown and back into it when hidden.
-  for (GameObject* toggle : {sfx.button.object, mfx.button.object}) {
+  for (GameObject* toggle : {sfx.button.object, mfx.button.object, controls.object}) {
     auto* slide = toggle->AddComponent<AnimationScript>();
     slide->InPosY = toggle->transform().localPosition.y;
     slide->OutPosY = settings->transform().localPosition.y;
@@ -96,6 +105,7 @@ void BuildMainMenuScene(World& w) {
 
   RateDialog rate = BuildRateDialog(w, ui, screen.ui);
   ExitDialog exit = BuildExitDialog(w, ui, screen.ui);
+  ControlsDialog controlsDialog = BuildControlsDialog(w, ui, screen.ui, screen.buttonSound);
 
   // "p" saves a picture of the menu; the series stays off. The menu counts as level 0 in the
   // pictures' names.
@@ -111,8 +121,9 @@ void BuildMainMenuScene(World& w) {
   script->mfxEnabled = mfx.on;
   script->mfxDisabled = mfx.off;
   script->rateDialog = rate.root;
-  rate.script->packageName = links.gamePackage;
   script->exitDialog = exit.root;
+  script->controlsBtn = controls.object;
+  script->controlsDialog = controlsDialog.root;
   script->buttonSound = screen.buttonSound;
   script->packageName = links.gamePackage;
   script->moreAppsUrl = links.moreApps;

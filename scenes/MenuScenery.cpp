@@ -204,6 +204,7 @@ MenuScenery BuildMenuScenery(World& world, bool merged) {
 SceneBackdrop BuildSceneBackdrop(World& world, Transform* parent) {
   SceneBackdrop b;
   b.sceneBg = SceneKit::UiFill(world, "SceneBg", parent);
+  b.sceneBg->GetComponent<RectTransform>()->FillScreen();
   b.sceneBg->transform().SetSiblingIndex(0);
   b.image = SceneKit::AddImage(b.sceneBg, LoadMenuAssets(world).backdrop);
   b.image->raycastTarget = false;

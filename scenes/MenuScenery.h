@@ -38,6 +38,6 @@ struct SceneBackdrop {
   Image* image = nullptr;
   Animator* animator = nullptr;  // "FadeOut" on: the backdrop fades to a quarter over 0.8 s
 };
-// `parent` is the menu's canvas (or a full-screen element of it); the backdrop goes first
-// among its children, so that everything else is drawn over it.
+// `parent` is the menu's canvas (or a full-screen element of it); the backdrop covers the whole
+// screen and goes first among its children, so that everything else is drawn over it.
 SceneBackdrop BuildSceneBackdrop(World& world, Transform* parent);

@@ -63,7 +63,7 @@ void BuildModeSelectionScene(World& w) {
   // The preview's cover is the card's own picture; its name is already under the card.
   FreeModePreview preview =
       BuildFreeModePreview(w, &free->transform(), Anchor::kCentre, {0, 0}, kPictureSize);
-  preview.cover->GetComponent<Image>()->sprite = menu.freeModeCard;
+  preview.cover->GetComponent<Image>()->sprite = LoadMenuCards(w).freeModeCard;
   for (int i = 0; i < preview.cover->transform().childCount(); ++i)
     preview.cover->transform().GetChild(i)->gameObject().SetActive(false);
 

@@ -49,6 +49,9 @@ inline constexpr Vector2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0}
 // screen; what must stay visible sits below it.
 inline constexpr float kBannerHeight = 50;
 
+// The height, in a dialog's own units, of the screen its panel is laid out on and slides across.
+inline constexpr float kDialogFrameHeight = 720;
+
 // A HUD bar: a rounded shade `size` big, an icon `iconSize` square at `iconLeft` from its left
 // edge, and a label `labelSize` big at `labelLeft`, both centred on the bar's height.
 struct HudBarStyle {

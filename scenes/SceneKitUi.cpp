@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace SceneKit {
@@ -29,6 +30,7 @@ HudBar AddHudBar(World& w, const InterfaceAssets& a, const std::string& name, Tr
 
 GameObject* AddBackdrop(World& w, const InterfaceAssets& a, Transform* parent, Color dim) {
   GameObject* bg = UiFill(w, "BG", parent);
+  bg->GetComponent<RectTransform>()->FillScreen();
   AddImage(bg, a.white, dim);
   return bg;
 }
@@ -49,6 +51,9 @@ DialogFrame AddDialog(World& w, const InterfaceAssets& a, const std::string& nam
                       Transform* parent, const std::string& title, const PanelLayout& layout) {
   DialogFrame d;
   d.root = UiFill(w, name, parent);
+  // Panels and their slides are laid out for a screen 720 units high; the frame keeps them to
+  // the height of a taller canvas (a tablet's), so that a slide to -620 still leaves the screen.
+  d.root->GetComponent<RectTransform>()->frameHeight = kDialogFrameHeight;
   d.bg = AddBackdrop(w, a, &d.root->transform());
   DialogPanel p = AddPanel(w, a, &d.root->transform(), title, layout);
   d.panel = p.panel;

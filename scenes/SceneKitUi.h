@@ -52,15 +52,15 @@ struct DialogPanel {
   GameObject* panel = nullptr;  // "Dialog"
   Text* title = nullptr;        // its child "Title"
 };
-// The dim "BG" that fills `parent` behind a dialog.
+// The dim "BG" behind a dialog, over the whole screen.
 GameObject* AddBackdrop(World& world, const InterfaceAssets& assets, Transform* parent,
                         Color dim = Palette::kDialogDim);
 // The panel "Dialog" with its title.
 DialogPanel AddPanel(World& world, const InterfaceAssets& assets, Transform* parent,
                      const std::string& title, const PanelLayout& layout = {});
 
-// A dialog as the level logic opens it: an inactive root `name` filling `parent`, the backdrop
-// and the panel.
+// A dialog as the level logic opens it: an inactive root `name` filling `parent`, in units of
+// which kDialogFrameHeight span its height, the backdrop and the panel.
 struct DialogFrame {
   GameObject* root = nullptr;
   GameObject* bg = nullptr;

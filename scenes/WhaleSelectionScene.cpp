@@ -67,7 +67,7 @@ ShowSelectedWhale* BuildShowcase(World& w) {
 GameObject* WhaleEntry(World& w, const InterfaceAssets& ui, const MenuAssets& menu,
                        Transform* parent, int i, float x, int price, SelectionScene* screen) {
   ButtonSpec card;
-  card.picture = menu.whaleCards[i];
+  card.picture = LoadMenuCards(w).whaleCards[i];
   KitButton entry = AddButton(w, "Whale" + std::to_string(i), parent,
                               {Anchor::kBottom, Anchor::kBottom, {x, 64}, {320, 160}}, card, screen,
                               "SelectWhale", i);
@@ -91,7 +91,7 @@ GameObject* WhaleEntry(World& w, const InterfaceAssets& ui, const MenuAssets& me
       ->raycastTarget = false;
   AddText(UiElement(w, "PriceText", &priceTag->transform(), Anchor::kLeft, Anchor::kLeft, {48, 0},
                     {150, 44}),
-          NumberFormat::Thousands(price), FontSize::kCounter, Palette::kGold,
+          NumberFormat::Thousands(price, w.application.locale), FontSize::kCounter, Palette::kGold,
           TextAnchor::MiddleLeft);
   ButtonSpec unlock;
   unlock.picture = ui.button;

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -30,6 +31,13 @@ class TempFolder {
   std::string string() const { return path_.string(); }
   // A path inside the folder.
   std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  // A path that cannot exist, for a test's failure paths: `name` below a regular file of the
+  // folder, which no one (root included) can make, read or write.
+  std::string Impossible(const std::string& name) const {
+    const std::filesystem::path file = path_ / "a-file";
+    if (!std::filesystem::exists(file)) std::ofstream(file) << "not a folder\n";
+    return (file / name).string();
+  }
 
  private:
   std::filesystem::path path_;

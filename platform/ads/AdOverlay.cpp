@@ -59,9 +59,16 @@ GameObject* AdOverlay::PanelRoot() {
   GameObject* root = nullptr;
   world_.Build([&] {
     root = CanvasRoot(world_, "AdScreen", kFullScreenSortingOrder);
+    // The ad's colour covers the whole screen; the panel that takes the taps, and its close
+    // button, keep to the safe area, where a finger reaches.
     GameObject* panel = world_.CreateObject("Advertisement", &root->transform());
     panel->AddComponent<RectTransform>()->Stretch();
-    panel->AddComponent<Image>()->color = kPanelColour;
+    panel->AddComponent<Image>()->color = Color::clear();
+    GameObject* backdrop = world_.CreateObject("AdBackdrop", &panel->transform());
+    backdrop->AddComponent<RectTransform>()->FillScreen();
+    auto* colour = backdrop->AddComponent<Image>();
+    colour->color = kPanelColour;
+    colour->raycastTarget = false;
     auto* handler = panel->AddComponent<FullScreenAdPanel>();
     handler->overlay = this;
     panel->AddComponent<Button>()->onClick.AddListener(handler, "AdClicked");

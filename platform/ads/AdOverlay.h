@@ -1,7 +1,8 @@
 // What the ad stand-ins show on screen, as interface objects of their own on canvases above
 // every other (persistent, so they outlive scene loads; rebuilt if something destroyed them):
 //
-// - A full-screen ad: a panel "Advertisement" covering the screen, with the title
+// - A full-screen ad: a panel "Advertisement" covering the screen (its taps and its close button
+//   keep to the safe area, its colour fills the cutouts too), with the title
 //   "Advertisement", the kind of ad, a countdown of real seconds and, after kCloseAfter seconds,
 //   a close button bound to "CloseAdClicked". A rewarded ad runs kRewardedLength seconds and
 //   grants its reward when its countdown ends; closing it earlier grants nothing. Tapping the
@@ -43,27 +44,33 @@ class AdOverlay : public Subsystem {
     std::function<void()> onClicked;  // each tap on the panel outside the close button
     std::function<void()> onClosed;   // once, after the time scale and pause are restored
   };
-  // Covers the screen with `ad`; false (nothing shown) while another ad covers it.
+  // Covers the screen with `ad` from this frame on, holding the time scale at 0, the audio
+  // paused and the keys away from the game; false (nothing shown) while another ad covers it.
   bool Show(FullScreenAd ad);
+  // Whether a full-screen ad covers the screen now.
   bool showing() const { return showing_; }
   // Which network's ad covers the screen (meaningful while showing()).
   AdNetwork showingNetwork() const { return ad_.network; }
-  // Whether the close button is there yet.
+  // Whether the close button is there yet: kCloseAfter real seconds after Show.
   bool closable() const;
-  // The close button's action; ignored before the button appears.
+  // The close button's action: restores what Show held and runs onClosed; ignored before the
+  // button appears.
   void Close();
-  // A tap on the panel outside the close button.
+  // A tap on the panel outside the close button: runs onClicked; ignored while nothing shows.
   void Click();
 
   using BannerId = int;
   // A banner of `size` at `position`, hidden until SetBannerVisible; `onClicked` runs on a tap.
+  // The id is never reused in the run.
   BannerId AddBanner(AdSize size, AdPosition position, std::function<void()> onClicked);
+  // Shows or hides the banner; an unknown (removed) id is ignored.
   void SetBannerVisible(BannerId id, bool visible);
+  // Takes the banner away for good (its object at the end of the frame); unknown ids are ignored.
   void RemoveBanner(BannerId id);
   // Whether the banner is on screen now.
   bool BannerVisible(BannerId id) const;
 
-  // Counts down the full-screen ad on real time.
+  // Counts down the full-screen ad on real time; grants a rewarded ad's reward when it ends.
   void PreUpdate() override;
 
  private:

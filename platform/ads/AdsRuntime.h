@@ -53,9 +53,11 @@ class AdsRuntime : public Subsystem {
 
   // Tests and the game's start-up may change these at any time; they apply to later loads.
   Settings settings;
+  // The settings of one network's simulated server.
   NetworkSettings& network(AdNetwork n) {
     return n == AdNetwork::First ? settings.first : settings.mediation;
   }
+  // The device's connection, as settings.reachability has it now.
   Reachability internetReachability() const { return settings.reachability; }
 
   // Reads the simulation's keys (reachability, fill rates, latencies) from `file`, with the
@@ -83,14 +85,18 @@ class AdsRuntime : public Subsystem {
     std::string message;
     bool filled() const { return code == Filled; }
   };
-  // Asks the simulated server of `network` for an ad; `answer` runs after the latency.
+  // Asks the simulated server of `network` for an ad, recorded in loads(); `answer` runs once,
+  // after the network's latency (as After does, so Cancel(owner) drops it).
   void RequestLoad(AdNetwork network, const std::string& kind, const std::string& adUnitId,
                    const void* owner, std::function<void(const LoadAnswer&)> answer);
+  // Every load asked so far, oldest first.
   const std::vector<LoadRecord>& loads() const { return loads_; }
 
   // Real seconds since the world started.
   double now() const;
 
+  // Runs the tasks that have fallen due, earliest first (ties in the order they were asked for);
+  // tasks they add wait for a later frame.
   void PreUpdate() override;
 
  private:

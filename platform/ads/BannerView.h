@@ -19,6 +19,7 @@ class World;
 
 class BannerView : public std::enable_shared_from_this<BannerView> {
  public:
+  // A new view, not loaded and drawing nothing; `size` in canvas units of the reference screen.
   static std::shared_ptr<BannerView> Create(World& world, const std::string& adUnitId, AdSize size,
                                             AdPosition position);
   ~BannerView();
@@ -27,15 +28,20 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
 
   // Asks for an ad; the answer raises onLoaded or onLoadFailed. Ignored once destroyed.
   void LoadAd(const AdRequest& request);
+  // Draws the view's ad (at once when one is loaded, otherwise once one is); the first time one
+  // is on screen records its impression. Ignored once destroyed.
   void Show();
+  // Stops drawing the view until Show; ignored once destroyed.
   void Hide();
   // Removes the view from the screen for good; the handle stays valid and does nothing more.
   void Destroy();
 
+  // What served the ad loaded last; "(no response)" while none is loaded.
   ResponseInfo GetResponseInfo() const;
   const std::string& adUnitId() const { return adUnitId_; }
   AdSize size() const { return size_; }
   AdPosition position() const { return position_; }
+  // An ad has loaded and the view is not destroyed.
   bool loaded() const { return loaded_; }
   bool destroyed() const { return destroyed_; }
   // Drawn on screen now.

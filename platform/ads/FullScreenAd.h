@@ -23,9 +23,11 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   FullScreenAd(const FullScreenAd&) = delete;
   FullScreenAd& operator=(const FullScreenAd&) = delete;
 
+  // Loaded, not yet shown, not destroyed and younger than the network's ad lifetime.
   bool CanShowAd() const;
   // The ad can no longer be shown; one on screen stays until it is closed.
   void Destroy();
+  // What served the ad; "(no response)" before it has loaded.
   ResponseInfo GetResponseInfo() const;
   const std::string& adUnitId() const { return adUnitId_; }
 
@@ -70,6 +72,7 @@ class InterstitialAd : public FullScreenAd {
   // `callback` gets the ad, or nullptr and the error, on the main thread.
   static void Load(World& world, const std::string& adUnitId, const AdRequest& request,
                    LoadCallback callback);
+  // Covers the screen with the ad, or raises onFullScreenContentFailed when it cannot be shown.
   void Show() { Present(nullptr); }
 
  private:
@@ -80,9 +83,11 @@ class InterstitialAd : public FullScreenAd {
 class RewardedAd : public FullScreenAd {
  public:
   using LoadCallback = std::function<void(std::shared_ptr<RewardedAd> ad, const AdError* error)>;
+  // `callback` gets the ad, or nullptr and the error, on the main thread.
   static void Load(World& world, const std::string& adUnitId, const AdRequest& request,
                    LoadCallback callback);
-  // `onReward` gets the reward when the video has been watched to the end.
+  // As InterstitialAd::Show; `onReward` gets the reward when the video has been watched to the
+  // end, and nothing when it is closed earlier.
   void Show(std::function<void(const Reward&)> onReward) { Present(std::move(onReward)); }
 
  private:

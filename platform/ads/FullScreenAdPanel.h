@@ -11,7 +11,9 @@ class FullScreenAdPanel : public Component {
  public:
   AdOverlay* overlay = nullptr;  // not owned; the world's subsystem outlives the panel
 
+  // AdOverlay::Close (ignored before the close button shows).
   void CloseAdClicked();
+  // AdOverlay::Click.
   void AdClicked();
 
   const MethodTable& Methods() const override;

@@ -50,15 +50,25 @@ class MediationSdk : public Subsystem {
   // Raised once, when the SDK has initialised.
   Event<MediationSdk, const SdkConfiguration&> onSdkInitialized;
 
+  // Only whether a key was given is kept.
   void SetSdkKey(const std::string& key) { hasKey_ = !key.empty(); }
+  // Starts the SDK: onSdkInitialized is raised after the network's latency (real seconds).
   void InitializeSdk();
+  // onSdkInitialized has been raised.
   bool IsInitialized() const { return initialized_; }
 
+  // Asks for an interstitial of that ad unit; onInterstitialLoaded or onInterstitialLoadFailed
+  // follows (at the next frame when the SDK is not initialised yet).
   void LoadInterstitial(const std::string& adUnitId);
+  // An interstitial of that ad unit is loaded, not yet shown and younger than the ad lifetime.
   bool IsInterstitialReady(const std::string& adUnitId) const;
+  // Covers the screen with the ready interstitial (custom data is not used); displayed and, at
+  // its close, hidden follow. Without one, display failed is raised at once.
   void ShowInterstitial(const std::string& adUnitId, const std::string& placement = "",
                         const std::string& customData = "");
 
+  // The same for rewarded ads; a rewarded ad watched to the end raises received reward before
+  // it is hidden.
   void LoadRewardedAd(const std::string& adUnitId);
   bool IsRewardedAdReady(const std::string& adUnitId) const;
   void ShowRewardedAd(const std::string& adUnitId, const std::string& placement = "",

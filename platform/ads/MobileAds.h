@@ -25,17 +25,20 @@ class MobileAds : public Subsystem {
   // Starts the SDK; `onComplete` runs once on the main thread when it is ready. A second call
   // while or after initialising only adds `onComplete` (run at once when already ready).
   void Initialize(std::function<void(const InitializationStatus&)> onComplete);
+  // Initialisation has completed.
   bool initialized() const { return initialized_; }
 
+  // Kept and read back; events reach the main thread either way on this build.
   void SetRaiseAdEventsOnMainThread(bool value) { raiseAdEventsOnMainThread_ = value; }
   bool raiseAdEventsOnMainThread() const { return raiseAdEventsOnMainThread_; }
 
-  // Runs `action` during the next frame's update.
+  // Runs `action` at the start of the next frame (AdsRuntime::After with no delay).
   void RunOnMainThread(std::function<void()> action);
 
-  // Numbers the responses that serve ads, for their descriptions.
+  // Numbers the responses that serve ads, for their descriptions: 1, 2, 3, ... in the run.
   int NextResponse() { return ++responses_; }
 
+  // The world and the subsystems the SDK's ads use; they live as long as the world.
   World& world() const { return world_; }
   AdsRuntime& runtime() const { return runtime_; }
   AdOverlay& overlay() const { return overlay_; }

@@ -91,3 +91,15 @@ int JavaObject::GetStaticInt(const std::string& field) const {
   if (bridge_) bridge_->Handle(*this, field, {}, "", true);
   return 0;
 }
+
+int JavaObject::CallInt(const std::string& method, const JavaArgs& args) const {
+  if (!bridge_) return 0;
+  bridge_->Handle(*this, method, args, "");
+  if (!bridge_->simulated_) return 0;
+  auto it = bridge_->simulatedInts_.find(method);
+  return it == bridge_->simulatedInts_.end() ? 0 : it->second;
+}
+
+int JavaObject::CallInt(const std::string& method) const {
+  return CallInt(method, {});
+}

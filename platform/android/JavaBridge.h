@@ -7,12 +7,14 @@
 //   answers null (or 0), and one error line says that the Java class is missing.
 // - For tests, SimulateAndroid(true) makes the bridge answer like a device that has every class:
 //   each call is recorded and answers a fresh object described by the call that made it, static
-//   ints read 0 (as Toast.LENGTH_SHORT does), and runnables passed to a call run during the next
-//   frame, standing in for the Android UI thread.
+//   ints read 0 (as Toast.LENGTH_SHORT does), int methods answer what SimulateInt set (else 0),
+//   and runnables passed to a call run during the next frame, standing in for the Android UI
+//   thread.
 // Main thread only (the simulated UI thread is the main thread too).
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,22 +35,35 @@ using JavaArgs = std::vector<JavaValue>;
 // A handle of a Java object; null when a call answered nothing. Cheap to copy.
 class JavaObject {
  public:
+  // A null handle.
   JavaObject() = default;
-  // Constructs a Java object of `className` with `args`.
+  // Constructs a Java object of `className` with `args` ("new" in the record); off Android a
+  // null handle, with the missing class's error line.
   JavaObject(JavaBridge& bridge, const std::string& className, const JavaArgs& args);
 
+  // Whether a call answered nothing (off Android every result is null).
   bool null() const { return bridge_ == nullptr; }
   // What the handle stands for, for records and logs ("android.content.Context").
   const std::string& description() const { return description_; }
 
-  // Calls on a null handle are ignored.
+  // Calls on a null handle are ignored: nothing is recorded or run.
+
+  // Calls a method that returns nothing; on (simulated) Android the runnables among `args` run
+  // on the UI thread, during the next frame.
   void Call(const std::string& method, const JavaArgs& args) const;
   void Call(const std::string& method) const;
+  // Calls a method that returns an object; the handle is null off Android.
   JavaObject CallObject(const std::string& method, const JavaArgs& args) const;
   JavaObject CallObject(const std::string& method) const;
+  // Calls a static method of the handle's class (recorded as a call on the class).
   JavaObject CallStaticObject(const std::string& method, const JavaArgs& args) const;
+  // Reads a static object field of the handle's class.
   JavaObject GetStaticObject(const std::string& field) const;
+  // Reads a static int field; always 0 here (Toast.LENGTH_SHORT is 0 on Android too).
   int GetStaticInt(const std::string& field) const;
+  // A method that answers an int (0 off Android and on a null handle).
+  int CallInt(const std::string& method, const JavaArgs& args) const;
+  int CallInt(const std::string& method) const;
 
  protected:
   JavaObject(JavaBridge* bridge, std::string description, std::string className)
@@ -66,6 +81,8 @@ class JavaObject {
 class JavaClass : public JavaObject {
  public:
   JavaClass() = default;
+  // The class `className`, found or not: nothing is recorded until it is used, and off Android
+  // its first use (and each one after) writes the missing class's error line.
   JavaClass(JavaBridge& bridge, const std::string& className);
 };
 
@@ -87,8 +104,12 @@ class JavaBridge : public Subsystem {
 
   explicit JavaBridge(World& world);
 
+  // True only while SimulateAndroid is on: this build runs on no Android device.
   bool isAndroid() const { return simulated_; }
+  // Makes the bridge answer as a device with every class would (for tests); from the next call.
   void SimulateAndroid(bool on) { simulated_ = on; }
+  // What the simulated device answers to int calls of `method` (0 until set).
+  void SimulateInt(const std::string& method, int value) { simulatedInts_[method] = value; }
 
   // One operation asked of the bridge, written as Java would read it:
   //   new android.widget.Toast(...)   Toast.makeText(context, "hi", 0)   activity.show()
@@ -99,9 +120,11 @@ class JavaBridge : public Subsystem {
     bool field = false;  // a static field read: "Toast.LENGTH_SHORT"
     std::string ToString() const;
   };
+  // Every call asked of the bridge so far, on or off Android, oldest first.
   const std::vector<Call>& calls() const { return calls_; }
 
-  // Runs the runnables posted during the last frame (the simulated UI thread).
+  // Runs the runnables posted since the last frame (the simulated UI thread), in the order they
+  // were posted; those they post wait for the next frame.
   void PreUpdate() override;
 
  private:
@@ -116,4 +139,5 @@ class JavaBridge : public Subsystem {
   bool simulated_ = false;
   std::vector<Call> calls_;
   std::vector<std::function<void()>> posted_;
+  std::map<std::string, int> simulatedInts_;
 };

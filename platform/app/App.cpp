@@ -1,16 +1,19 @@
 #include "platform/app/App.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
 
 #include "platform/app/AppOptions.h"
+#include "platform/app/DeviceOutline.h"
+#include "platform/app/DeviceProfile.h"
 #include "platform/app/EventPump.h"
+#include "platform/app/FrameLoop.h"
 #include "platform/app/GameContent.h"
+#include "platform/app/PreferredLocale.h"
+#include "platform/app/SafeAreaSource.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Time.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
@@ -25,6 +28,9 @@ void OpenDataFolder(World& world, const AppOptions& options) {
   std::filesystem::create_directories(data, ec);
   if (ec) world.log.Error("cannot create the data folder " + data + ": " + ec.message());
   world.application.dataPath = data;
+  // What a write cut short by a kill left behind (the target itself is whole, old or new).
+  if (const int n = AtomicFile::RemoveLeftovers(data); n > 0)
+    world.log.Info("removed " + std::to_string(n) + " unfinished temporary file(s) from " + data);
   std::string prefs = options.prefsPath.empty() ? data + "/prefs.db" : options.prefsPath;
   world.Install(std::make_unique<Prefs>(world, prefs));
 }
@@ -65,8 +71,13 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
   // The window (and its GL context) must outlive the world's renderer; the pump goes first.
   std::unique_ptr<RenderWindow> window;
   World world(options.seed);
-  std::unique_ptr<EventPump> pump;
+  world.application.locale = PreferredLocale();
   world.Get<Input>();  // first, so that input is read before anything else in a frame
+  // Headless this is the screen for the whole run; a window describes its own when it opens.
+  const SafeAreaSource safeArea(world, DeviceProfile::Find(options.device));
+  world.screen.size = {static_cast<float>(options.width), static_cast<float>(options.height)};
+  safeArea.Describe(world.screen);
+  std::unique_ptr<EventPump> pump;
   OpenDataFolder(world, options);
   world.application.streamingAssetsPath = StreamingAssetsFolder(argc > 0 ? argv[0] : nullptr);
   content->StartMaking(world);
@@ -87,7 +98,8 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
     window->DisableScreenSaver();
     world.Install(std::make_unique<AudioSystem>(world, AudioSystem::Device::OpenAL));
     world.Install(std::make_unique<Renderer>(world, *window));
-    pump = std::make_unique<EventPump>(world, *window);
+    pump = std::make_unique<EventPump>(world, *window,
+                                       [&safeArea](Screen& screen) { safeArea.Describe(screen); });
   }
   content->Register(world);
 
@@ -101,37 +113,25 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
     return 2;
   }
   world.LoadSceneNow(first);
+  // After the first scene has brought the interface's overlay, so that the glass goes on top.
+  std::unique_ptr<DeviceOutline> outline;
+  if (const DeviceProfile* profile = DeviceProfile::Find(options.device); profile && window)
+    outline = std::make_unique<DeviceOutline>(world, *profile);
 
   // Headless, every frame is exactly 1/60 s: flat out under a script, at the game's own pace
   // otherwise. In a window, frames take the real time between them, capped at the target rate.
   // When a script ends in a window the game goes on under the player's control.
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  auto next = last;
+  FrameLoop loop(world, window.get(), pump.get());
   bool scriptRunning = runner != nullptr;
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-    if (pump && !pump->Pump()) break;
+    if (!loop.Pump()) break;
     if (scriptRunning && !runner->Tick()) {
       scriptRunning = false;
       if (!window || runner->quitRequested()) break;
     }
     if (world.application.quitRequested) break;
-    double dt = 1.0 / Time::gameFrameRate;
-    if (window && !scriptRunning) {
-      auto now = Clock::now();
-      dt = std::chrono::duration<double>(now - last).count();
-      last = now;
-    }
-    world.Frame(dt);
-    if (window) window->Swap();
-    bool paced = window || !scriptRunning;
-    if (paced) {
-      int rate = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : Time::gameFrameRate;
-      next += std::chrono::microseconds(1000000 / rate);
-      auto now = Clock::now();
-      if (next < now - std::chrono::milliseconds(100)) next = now;  // fell behind: do not race
-      std::this_thread::sleep_until(next);
-    }
+    loop.Frame(!window || scriptRunning);
+    if (window || !scriptRunning) loop.Pace();
   }
   if (runner) return runner->failures() > 0 ? 1 : 0;
   return 0;

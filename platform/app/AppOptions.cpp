@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/app/DeviceProfile.h"
 #include "platform/math/NumberParse.h"
 
 namespace {
@@ -35,12 +36,17 @@ bool ParseWindowSize(std::string_view text, int& width, int& height, std::string
 }  // namespace
 
 const char* AppOptions::Usage() {
-  return "usage: whale [--headless] [--prefs PATH] [--data DIR] [--script FILE] [--seed N]\n"
-         "             [--window WxH] [--fullscreen] [--frames N] [--scene NAME]\n";
+  static const std::string usage =
+      "usage: whale [--headless] [--prefs PATH] [--data DIR] [--script FILE] [--seed N]\n"
+      "             [--device NAME] [--window WxH] [--fullscreen] [--frames N] [--scene NAME]\n"
+      "devices: " +
+      DeviceProfile::Names() + "\n";
+  return usage.c_str();
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& error) {
   AppOptions o;
+  bool windowGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](const char* what) -> const char* {
@@ -56,6 +62,14 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& 
       o.fullscreen = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--device") {
+      const char* v = value("a device name");
+      if (!v) return std::nullopt;
+      if (!DeviceProfile::Find(v)) {
+        error = "unknown device '" + std::string(v) + "': one of " + DeviceProfile::Names();
+        return std::nullopt;
+      }
+      o.device = v;
     } else if (a == "--prefs" || a == "--data" || a == "--script" || a == "--scene") {
       const char* v = value("a value");
       if (!v) return std::nullopt;
@@ -82,10 +96,15 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& 
     } else if (a == "--window") {
       const char* v = value("a size such as 1280x720");
       if (!v || !ParseWindowSize(v, o.width, o.height, error)) return std::nullopt;
+      windowGiven = true;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
+  }
+  if (const DeviceProfile* device = DeviceProfile::Find(o.device); device && !windowGiven) {
+    o.width = device->width;
+    o.height = device->height;
   }
   return o;
 }

@@ -1,6 +1,8 @@
 // The command line of the game binary:
 //   whale [--headless] [--prefs PATH] [--data DIR] [--script FILE] [--seed N]
-//         [--window WxH] [--fullscreen] [--frames N] [--scene NAME]
+//         [--device NAME] [--window WxH] [--fullscreen] [--frames N] [--scene NAME]
+// The window's size (or the headless screen's) is --window's, else the device profile's, else
+// 1280 x 720.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,7 @@ struct AppOptions {
   std::string scriptPath;
   uint64_t seed = 1;
   int width = 1280, height = 720;
+  std::string device;  // a DeviceProfile's name; empty for a plain desktop window
   bool fullscreen = false;
   int frames = -1;    // stop after this many frames; -1 runs until quit
   std::string scene;  // start here instead of the boot scene

@@ -1,15 +1,21 @@
 #include "platform/app/EventPump.h"
 
+#include "platform/app/PreferredLocale.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
+#include "platform/app/PreferredLocale.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/Rumble.h"
 #include "platform/render/RenderWindow.h"
+#include "platform/render/Renderer.h"
 
 namespace {
 
@@ -46,23 +52,64 @@ float StickValue(Sint16 v) {
 
 }  // namespace
 
-EventPump::EventPump(World& world, RenderWindow& window) : world_(world), window_(window) {
+EventPump::EventPump(World& world, RenderWindow& window, ScreenDescriber describe)
+    : world_(world), window_(window), describe_(std::move(describe)), urls_(world.log) {
   // Touch and mouse are kept apart: SDL must not make one out of the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Android's back button is the game's back key, not the end of the activity.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     world_.log.Error(std::string("gamepads are not available: ") + SDL_GetError());
-  world_.screen.size = {static_cast<float>(window_.width()), static_cast<float>(window_.height())};
-  Log& log = world_.log;
-  world_.application.openUrlHook = [&log](const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) log.Error("could not open '" + url + "': " + SDL_GetError());
-  };
+  OpenVibrators();
+  world_.Get<Rumble>().SetDevice(
+      [this](float strength, float seconds) { Pulse(strength, seconds); });
+  UpdateScreen();
+  world_.application.openUrlHook = [this](const std::string& url) { urls_.Open(url); };
 }
 
 EventPump::~EventPump() {
   world_.application.openUrlHook = nullptr;
+  world_.Get<Rumble>().SetDevice({});
+  for (SDL_Haptic* h : vibrators_) SDL_HapticClose(h);
+  if (SDL_WasInit(SDL_INIT_HAPTIC)) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
   for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void EventPump::OpenVibrators() {
+  // Most machines have no haptic device; a phone has its vibrator. Not being able to use one is
+  // no fault worth a line: the game simply does not vibrate.
+  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
+  // A gamepad's own haptic device rumbles through its controller already.
+  std::vector<int> gamepads;
+  for (int j = 0; j < SDL_NumJoysticks(); ++j) {
+    SDL_Joystick* stick = SDL_JoystickOpen(j);
+    if (!stick) continue;
+    if (SDL_JoystickIsHaptic(stick) == SDL_TRUE)
+      if (SDL_Haptic* h = SDL_HapticOpenFromJoystick(stick)) {
+        gamepads.push_back(SDL_HapticIndex(h));
+        SDL_HapticClose(h);
+      }
+    SDL_JoystickClose(stick);
+  }
+  for (int i = 0; i < SDL_NumHaptics(); ++i) {
+    if (std::find(gamepads.begin(), gamepads.end(), i) != gamepads.end()) continue;
+    SDL_Haptic* h = SDL_HapticOpen(i);
+    if (!h) continue;
+    if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0)
+      vibrators_.push_back(h);
+    else
+      SDL_HapticClose(h);
+  }
+}
+
+void EventPump::Pulse(float strength, float seconds) {
+  if (paused_ || strength <= 0 || seconds <= 0) return;
+  const auto ms = static_cast<Uint32>(seconds * 1000);
+  const auto motor = static_cast<Uint16>(strength * 0xFFFF);
+  for (SDL_GameController* c : controllers_) SDL_GameControllerRumble(c, motor, motor, ms);
+  for (SDL_Haptic* h : vibrators_) SDL_HapticRumblePlay(h, strength, ms);
 }
 
 void EventPump::KeepLandscape() {
@@ -73,6 +120,17 @@ void EventPump::KeepLandscape() {
   int width = 0, height = 0;
   if (w) SDL_GetWindowSize(w, &width, &height);
   if (height > width) SDL_SetWindowSize(w, height, width);
+}
+
+void EventPump::UpdateScreen() {
+  Screen& screen = world_.screen;
+  screen.size = {static_cast<float>(window_.width()), static_cast<float>(window_.height())};
+  if (describe_) describe_(screen);
+  float dpi = 0;
+  SDL_Window* w = SDL_GetWindowFromID(window_.id());
+  if (screen.dpi <= 0 && w &&
+      SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w), &dpi, nullptr, nullptr) == 0)
+    screen.dpi = dpi;
 }
 
 bool EventPump::hidden() const {
@@ -119,6 +177,7 @@ void EventPump::SetBackground(bool minimised, bool focusLost, bool background) {
 }
 
 bool EventPump::Pump() {
+  urls_.Poll();
   Input& input = world_.Get<Input>();
   bool running = true;
   int pw = 1, ph = 1;
@@ -220,14 +279,30 @@ bool EventPump::Pump() {
       case SDL_APP_WILLENTERFOREGROUND:
       case SDL_APP_DIDENTERFOREGROUND:
         SetBackground(minimised_, focusLost_, false);
+        window_.AdoptCurrentContext();
+        break;
+      case SDL_LOCALECHANGED:
+        world_.application.locale = PreferredLocale();
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        // SDL has made a new context for a surface made again (Android): the renderer makes
+        // everything again on it before its next frame.
+        window_.AdoptCurrentContext();
+        break;
+      case SDL_DISPLAYEVENT:
+        if (e.display.event == SDL_DISPLAYEVENT_ORIENTATION) UpdateScreen();
         break;
       case SDL_WINDOWEVENT:
         if (e.window.windowID != window_.id()) break;
+        // Uncovered, shown again or resized: what was on the screen may be gone.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          if (auto* renderer = world_.TryGet<Renderer>()) renderer->Invalidate();
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             KeepLandscape();
-            world_.screen.size = {static_cast<float>(window_.width()),
-                                  static_cast<float>(window_.height())};
+            UpdateScreen();
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_HIDDEN:

@@ -3,7 +3,10 @@
 #include <cstdio>
 
 #include "platform/core/World.h"
+#include "platform/ui/LayoutCheck.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
 
 namespace {
 
@@ -42,20 +45,23 @@ std::string Number(float v) {
   return buf;
 }
 
-std::string PathOf(const GameObject& o) {
-  return o.parent() ? PathOf(*o.parent()) + "/" + o.name : o.name;
+std::string Rectangle(const Rect& r) {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "[%.6g, %.6g, %.6g, %.6g]", r.x, r.y, r.width, r.height);
+  return buf;
 }
 
 }  // namespace
 
-std::string DumpScene(const World& world) {
+std::string DumpScene(World& world) {
+  const LayoutCheck layout(world);
   std::string out = "[";
   bool first = true;
   world.VisitAll([&](GameObject& o) {
     Vector3 p = o.transform().position();
     out += first ? "\n" : ",\n";
     first = false;
-    out += "{\"path\": " + Quote(PathOf(o)) + ", \"name\": " + Quote(o.name) +
+    out += "{\"path\": " + Quote(o.path()) + ", \"name\": " + Quote(o.name) +
            ", \"tag\": " + Quote(o.tag) +
            ", \"activeSelf\": " + (o.activeSelf() ? "true" : "false") +
            ", \"active\": " + (o.activeInHierarchy() ? "true" : "false") + ", \"position\": [" +
@@ -63,6 +69,16 @@ std::string DumpScene(const World& world) {
     for (size_t i = 0; i < o.components().size(); ++i)
       out += (i ? ", " : "") + Quote(o.components()[i]->ClassName());
     out += "]";
+    // Interface elements: where they are on the screen, laid out or not, and whether a finger
+    // can use them now.
+    if (const LayoutElement* e = layout.Find(&o))
+      out += ", \"rect\": " + Rectangle(e->rect) +
+             ", \"interactable\": " + (e->interactable ? "true" : "false");
+    else if (o.GetComponent<RectTransform>())
+      out += ", \"rect\": " +
+             Rectangle(
+                 LayoutCheck::TopDown(ui_layout::Resolve(o).ScreenBounds(), world.screen.size.y)) +
+             ", \"interactable\": false";
     if (const Text* t = o.GetComponent<Text>()) out += ", \"text\": " + Quote(t->text);
     out += "}";
     return true;

@@ -1,11 +1,10 @@
 #include "platform/app/Script.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "platform/core/RegularFile.h"
 #include "platform/core/Time.h"
 #include "platform/math/NumberParse.h"
 
@@ -54,9 +53,10 @@ std::string SecondsRange() {
 // Number of arguments each check takes.
 const std::map<std::string, int>& CheckArity() {
   static const std::map<std::string, int> arity{
-      {"scene", 1},  {"active", 1},  {"inactive", 1},  {"text", 2},
-      {"pref", 2},   {"state", 2},   {"timescale", 1}, {"audiopaused", 1},
-      {"played", 1}, {"visited", 1}, {"grown", 1}};
+      {"scene", 1},   {"active", 1},    {"inactive", 1},    {"text", 2},   {"pref", 2},
+      {"state", 2},   {"timescale", 1}, {"audiopaused", 1}, {"played", 1}, {"visited", 1},
+      {"rumbled", 1}, {"rumbles", 1},   {"resting", 1},     {"drawn", 2},  {"layout", 0},
+      {"grown", 1}};
   return arity;
 }
 
@@ -69,8 +69,15 @@ std::string ValidateCheck(const ScriptCheck& c, const Fields& fields) {
     return "unknown state field '" + c.args[0] + "'";
   if (c.kind == "timescale" && !NumberParse::Decimal(c.args[0], d))
     return "timescale needs a number";
-  if (c.kind == "audiopaused" && c.args[0] != "true" && c.args[0] != "false")
-    return "audiopaused needs true or false";
+  if ((c.kind == "audiopaused" || c.kind == "resting") && c.args[0] != "true" &&
+      c.args[0] != "false")
+    return c.kind + " needs true or false";
+  if (c.kind == "rumbles" && (!NumberParse::Int(c.args[0], i) || i < 0))
+    return "rumbles needs a whole number from 0";
+  if (c.kind == "drawn" && (!ParseCount(c.args[0], Script::maxDrawnFrames, i) ||
+                            !ParseCount(c.args[1], Script::maxDrawnFrames, i) || i < 1))
+    return "drawn needs the frames drawn and a number of frames from 1 to " +
+           std::to_string(Script::maxDrawnFrames);
   if (c.kind == "grown" && (!NumberParse::Decimal(c.args[0], d) || d < 0 || d > 1e6))
     return "grown needs a number of megabytes from 0 to 1000000";
   return "";
@@ -111,8 +118,14 @@ std::string ParseKeyName(ScriptCommand& c, const Fields&) {
 }
 
 std::string ParseSet(ScriptCommand& c, const Fields& fields) {
+  if (c.args.size() == 2 && c.args[0] == "timescale") {
+    if (!NumberParse::Decimal(c.args[1], c.seconds) || c.seconds < 0 ||
+        c.seconds > Script::maxTimeScale)
+      return "set timescale needs a number from 0 to " + Whole(Script::maxTimeScale);
+    return "";
+  }
   if (c.args.size() != 3 || (c.args[0] != "pref" && c.args[0] != "state"))
-    return "set needs 'pref KEY V' or 'state FIELD V'";
+    return "set needs 'pref KEY V', 'state FIELD V' or 'timescale V'";
   if (c.args[0] == "pref")
     return NumberParse::Int(c.args[2], c.value) ? "" : "pref value must be an integer";
   const StateField* field = FindStateField(fields, c.args[1]);
@@ -178,6 +191,16 @@ std::string ParseMonkey(ScriptCommand& c, const Fields&) {
   return "";
 }
 
+std::string ParseContextLoss(ScriptCommand& c, const Fields&) {
+  c.count = 1;
+  if (c.args.size() > 1 ||
+      (c.args.size() == 1 &&
+       (!ParseCount(c.args[0], Script::maxContextLosses, c.count) || c.count == 0)))
+    return "contextloss takes a number of losses from 1 to " +
+           std::to_string(Script::maxContextLosses);
+  return "";
+}
+
 struct CommandEntry {
   const char* name;
   ScriptOp op;
@@ -208,6 +231,7 @@ constexpr std::array<CommandEntry, kScriptOpCount> kCommands{{
     {"seek", ScriptOp::Seek, ParseSeek},
     {"seekall", ScriptOp::SeekAll, ParseSeekAll},
     {"monkey", ScriptOp::Monkey, ParseMonkey},
+    {"contextloss", ScriptOp::ContextLoss, ParseContextLoss},
     {"memory", ScriptOp::Memory, ParseNoArguments},
 }};
 
@@ -286,28 +310,21 @@ std::optional<Script> Script::Parse(const std::string& text, const std::string& 
 
 std::optional<Script> Script::Load(const std::string& path, const std::vector<StateField>& fields,
                                    std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = std::filesystem::exists(path, ec) ? "script " + path + " is not a file"
-                                              : "cannot read script " + path;
-    return std::nullopt;
+  std::string text, reason;
+  switch (RegularFile::Read(path, maxFileBytes, text, reason)) {
+    case RegularFile::Result::Read:
+      return Parse(text, path, fields, error);
+    case RegularFile::Result::Folder:
+    case RegularFile::Result::NotRegular:
+      error = "script " + path + " is not a file";
+      break;
+    case RegularFile::Result::TooLarge:
+      error = "script " + path + " is larger than " + std::to_string(maxFileBytes) + " bytes";
+      break;
+    case RegularFile::Result::Missing:
+    case RegularFile::Result::Failed:
+      error = "cannot read script " + path + " (" + reason + ")";
+      break;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read script " + path;
-    return std::nullopt;
-  }
-  // Read one byte past the limit rather than trusting the size: the file may still be growing.
-  std::string text(maxFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > maxFileBytes) {
-    error = "script " + path + " is larger than " + std::to_string(maxFileBytes) + " bytes";
-    return std::nullopt;
-  }
-  if (in.bad()) {
-    error = "cannot read script " + path;
-    return std::nullopt;
-  }
-  return Parse(text, path, fields, error);
+  return std::nullopt;
 }

@@ -38,6 +38,7 @@ enum class ScriptOp {
   Seek,
   SeekAll,
   Monkey,
+  ContextLoss,
   Memory,
 };
 inline constexpr size_t kScriptOpCount = static_cast<size_t>(ScriptOp::Memory) + 1;
@@ -53,8 +54,8 @@ struct ScriptCommand {
   std::string name;               // as written: wait, frames, until, key, expect, set, ...
   std::vector<std::string> args;  // raw arguments after the name
   ScriptCheck check;              // for expect and until
-  double seconds = 0;             // wait, until and seek time-outs, monkey's play
-  int count = 0;                  // frames, seekall
+  double seconds = 0;             // wait, until and seek time-outs, monkey's play, timescale
+  int count = 0;                  // frames, seekall, contextloss
   int value = 0;                  // set pref
   Vector2 point;                  // tapat (canvas units), joystick (deflection)
 };
@@ -64,7 +65,11 @@ struct Script {
   // the canvas a tap may land: beyond these a number is a typing error, not a plan.
   static constexpr double maxSeconds = 24 * 3600;
   static constexpr int maxSeeks = 10000;
+  static constexpr int maxContextLosses = 1000;
+  static constexpr double maxTimeScale = 100;
   static constexpr double maxCanvasCoordinate = 1e6;
+  // How many of the last frames `expect drawn` can look back over (a minute).
+  static constexpr int maxDrawnFrames = 3600;
   // Script files are small; anything bigger is not one (a mistyped path, /dev/zero).
   static constexpr size_t maxFileBytes = 1 << 20;
 

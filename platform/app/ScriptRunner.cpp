@@ -15,10 +15,13 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/Rumble.h"
 #include "platform/math/NumberParse.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiAutomation.h"
 
@@ -84,6 +87,11 @@ void ScriptRunner::Fail(const ScriptCommand& c, const std::string& text) {
 bool ScriptRunner::Tick() {
   if (std::find(visited_.begin(), visited_.end(), world_.sceneName()) == visited_.end())
     visited_.push_back(world_.sceneName());
+  if (const Renderer* renderer = world_.TryGet<Renderer>()) {
+    drawnBefore_.push_back(renderer->framesDrawn());
+    if (drawnBefore_.size() > static_cast<size_t>(Script::maxDrawnFrames) + 1)
+      drawnBefore_.pop_front();
+  }
   while (next_ < script_.commands.size() && !quit_) {
     if (Step(script_.commands[next_])) return true;
     ++next_;
@@ -121,6 +129,7 @@ bool ScriptRunner::Step(const ScriptCommand& c) {
       {ScriptOp::Seek, &ScriptRunner::RunSeek},
       {ScriptOp::SeekAll, &ScriptRunner::RunSeek},
       {ScriptOp::Monkey, &ScriptRunner::RunMonkey},
+      {ScriptOp::ContextLoss, &ScriptRunner::RunContextLoss},
       {ScriptOp::Memory, &ScriptRunner::RunMemory},
   }};
   static_assert(
@@ -164,11 +173,14 @@ bool ScriptRunner::RunExpect(const ScriptCommand& c) {
   Outcome o = Evaluate(c.check);
   if (!o.holds) Fail(c, "expected " + Describe(c.check) + ", found " + o.found);
   if (c.check.kind == "played") world_.Get<AudioSystem>().ClearPlayed();
+  if (c.check.kind == "rumbled" || c.check.kind == "rumbles") world_.Get<Rumble>().Clear();
   return false;
 }
 
 bool ScriptRunner::RunSet(const ScriptCommand& c) {
-  if (c.args[0] == "pref") {
+  if (c.args[0] == "timescale") {
+    world_.time.timeScale = static_cast<float>(c.seconds);
+  } else if (c.args[0] == "pref") {
     world_.Get<Prefs>().SetInt(c.args[1], c.value);
   } else if (const StateField* f = FindStateField(fields_, c.args[1]); !f || !f->set(c.args[2])) {
     Fail(c, "cannot set state " + c.args[1] + " to " + c.args[2]);
@@ -186,6 +198,7 @@ bool ScriptRunner::RunGoto(const ScriptCommand& c) {
 
 bool ScriptRunner::RunClearPlayed(const ScriptCommand&) {
   world_.Get<AudioSystem>().ClearPlayed();
+  world_.Get<Rumble>().Clear();
   return false;
 }
 
@@ -216,18 +229,6 @@ bool ScriptRunner::RunLog(const ScriptCommand&) {
   return false;
 }
 
-double ScriptRunner::ResidentMegabytes() {
-  ReturnFreedMemory();
-  return static_cast<double>(FreedMemory::Now().resident) / (1 << 20);
-}
-
-bool ScriptRunner::RunMemory(const ScriptCommand&) {
-  memoryMark_ = ResidentMegabytes();
-  std::printf("memory: %.1f MB resident\n", memoryMark_);
-  std::fflush(stdout);
-  return false;
-}
-
 bool ScriptRunner::RunHash(const ScriptCommand&) {
   std::printf("%s\n", SceneHash::Of(world_).Describe(world_.time.frameCount).c_str());
   std::fflush(stdout);
@@ -249,6 +250,37 @@ bool ScriptRunner::RunScreenshot(const ScriptCommand& c) {
   }
   renderer->CaptureNextFrame(path);
   return true;  // the capture is taken when the next frame is drawn
+}
+
+bool ScriptRunner::RunContextLoss(const ScriptCommand& c) {
+  Renderer* renderer = world_.TryGet<Renderer>();
+  if (phase_ == 0) {
+    if (!renderer) {
+      Fail(c, "contextloss: there is no GL context in a headless run");
+      return false;
+    }
+    repeat_ = c.count;
+    phase_ = 1;
+  }
+  if (repeat_-- <= 0) return false;
+  std::string error;
+  if (!renderer->window().LoseContext(error)) {
+    Fail(c, "contextloss: " + error);
+    return false;
+  }
+  return true;  // the next frame makes everything again on the new context
+}
+
+long ScriptRunner::ResidentKilobytesReturned() {
+  ReturnFreedMemory();
+  return ResidentKilobytes();
+}
+
+bool ScriptRunner::RunMemory(const ScriptCommand&) {
+  memoryMark_ = ResidentKilobytesReturned();
+  std::printf("resident memory: %ld kB\n", memoryMark_);
+  std::fflush(stdout);
+  return false;
 }
 
 // ---- player input
@@ -434,15 +466,44 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
     bool v = std::find(visited_.begin(), visited_.end(), c.args[0]) != visited_.end();
     return {v, v ? "visited" : "not visited"};
   }
+  if (k == "resting" || k == "drawn") {
+    const Renderer* renderer = world_.TryGet<Renderer>();
+    if (!renderer) return {false, "nothing drawn in a headless run"};
+    if (k == "resting") {
+      const bool r = renderer->rested();
+      return {(c.args[0] == "true") == r, r ? "true" : "false"};
+    }
+    // The frames since the oldest tick looked back to, the one that runs next excluded.
+    const size_t frames = std::min(static_cast<size_t>(std::stoi(c.args[1])),
+                                   drawnBefore_.empty() ? 0 : drawnBefore_.size() - 1);
+    const int drawn =
+        frames == 0 ? 0 : drawnBefore_.back() - drawnBefore_[drawnBefore_.size() - 1 - frames];
+    return {drawn == std::stoi(c.args[0]),
+            std::to_string(drawn) + " of the last " + std::to_string(frames)};
+  }
+  if (k == "layout") {
+    std::string faults;
+    for (const std::string& f : LayoutCheck(world_).Faults())
+      faults += (faults.empty() ? "" : "; ") + f;
+    return {faults.empty(), faults.empty() ? "a layout that holds" : faults};
+  }
   if (k == "played") {
     bool p = world_.Get<AudioSystem>().WasPlayed(c.args[0]);
     return {p, p ? "played" : "not played"};
+  }
+  if (k == "rumbled") {
+    bool r = world_.Get<Rumble>().WasPlayed(c.args[0]);
+    return {r, r ? "rumbled" : "not rumbled"};
+  }
+  if (k == "rumbles") {
+    std::string n = std::to_string(world_.Get<Rumble>().pulses().size());
+    return {SameValue(c.args[0], n), n + " pulses"};
   }
   if (k == "grown") {
     if (memoryMark_ < 0) return {false, "no memory command before it"};
     double limit = 0;
     NumberParse::Decimal(c.args[0], limit);
-    const double grown = ResidentMegabytes() - memoryMark_;
+    const double grown = static_cast<double>(ResidentKilobytesReturned() - memoryMark_) / 1024;
     char buf[48];
     std::snprintf(buf, sizeof buf, "%+.1f MB", grown);
     return {grown <= limit, buf};

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,9 +57,10 @@ class ScriptRunner {
   bool RunJoystick(const ScriptCommand& c);
   bool RunSeek(const ScriptCommand& c);
   bool RunMonkey(const ScriptCommand& c);
+  bool RunContextLoss(const ScriptCommand& c);
   bool RunMemory(const ScriptCommand& c);
-  // The process's resident megabytes, once the memory it has freed has gone back to the system.
-  static double ResidentMegabytes();
+  // Kilobytes resident, once the memory the game has freed has gone back to the system.
+  static long ResidentKilobytesReturned();
 
   Outcome Evaluate(const ScriptCheck& check);
   std::string Describe(const ScriptCheck& check) const;
@@ -73,7 +75,9 @@ class ScriptRunner {
   uint64_t seed_;
   std::unique_ptr<Monkey> monkey_;
   std::vector<std::string> visited_;  // every scene loaded so far, in the order first reached
-  double memoryMark_ = -1;            // MB resident at the last `memory`; -1 before one
+  // The renderer's count of frames drawn before each of the last frames, newest last.
+  std::deque<int> drawnBefore_;
+  long memoryMark_ = -1;  // kB resident at the last `memory`; -1 before one
   size_t next_ = 0;
   int phase_ = 0;  // step within the current command
   long framesLeft_ = 0;

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/audio/internal/SoundDecoders.h"
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 
 AudioClip::AudioClip(std::string clipName, int clipChannels, int clipFrequency,
                      std::vector<int16_t> data)
@@ -41,10 +40,13 @@ std::unique_ptr<AudioClip> AudioClip::Load(const std::string& path, Log& log) {
     log.Error("cannot load sound \"" + path + "\": " + why);
     return nullptr;
   };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail("file not found or unreadable");
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return fail("read error");
+  // Minutes of sound at CD quality; more is no sound of this game.
+  constexpr size_t kMaxBytes = size_t{64} << 20;
+  std::string file, reason;
+  const RegularFile::Result read = RegularFile::Read(path, kMaxBytes, file, reason);
+  if (read == RegularFile::Result::Missing) return fail("file not found");
+  if (read != RegularFile::Result::Read) return fail(reason);
+  const std::vector<uint8_t> bytes(file.begin(), file.end());
 
   DecodedSound sound;
   std::string error;

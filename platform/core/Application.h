@@ -13,6 +13,10 @@ struct Application {
   // Folder of files shipped with the game that are read at run time.
   std::string streamingAssetsPath = "assets";
 
+  // The player's preferred locale ("de_DE", "fr"; "" when none is known): numbers are written
+  // its way (NumberFormat::Thousands). The app sets it from the system's and follows changes.
+  std::string locale;
+
   bool isHeadless = true;
   bool neverSleep = false;
   bool autoRotate = false;

@@ -5,11 +5,19 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 
 namespace event_detail {
 
 void CallMethod(Component* target, const std::string& method, const MessageArg& arg) {
   target->Call(method, arg);
+}
+
+void CheckMethod(const Component* target, const std::string& method) {
+  if (!target || target->Methods().Find(method)) return;
+  target->world().log.Error("a listener is bound to " + method + ", which " + target->ClassName() +
+                            " on '" + target->gameObject().name +
+                            "' does not have: it will do nothing");
 }
 
 void SetActive(const ObjectRef& object, bool value) {

@@ -14,7 +14,9 @@
 //   a listener never reaches a component that is gone;
 // - a named method of a component ("PlayClicked", "LevelClicked" with the argument 3), called
 //   through the component's method table, tied to the component's object; the event's own
-//   arguments are not passed, the bound argument is;
+//   arguments are not passed, the bound argument is. A name that the table lacks (a typing
+//   error in the scene) is one error line in the log, written when the listener is added;
+//   the listener stays listed and does nothing;
 // - activating or deactivating an object ("SetActive"), tied to that object.
 // Every listener has a name (the method's, "SetActive", or the callback's label), so that
 // automation and dumps can find "the button bound to LevelClicked(3)".
@@ -38,6 +40,8 @@ class GameObject;
 namespace event_detail {
 // Calls `method` with `arg` on `target` (whose object the caller knows to exist).
 void CallMethod(Component* target, const std::string& method, const MessageArg& arg);
+// Logs one error line, naming the method and the target, when `target`'s class lacks `method`.
+void CheckMethod(const Component* target, const std::string& method);
 void SetActive(const ObjectRef& object, bool value);
 // Whether a bound argument matches a wanted one: an empty `wanted` matches any, numbers compare
 // by value (3 and 3.0 are equal).
@@ -61,6 +65,7 @@ class Event {
   }
   // The named method of `target`, which must be attached to an object.
   ListenerId AddListener(Component* target, const std::string& method, MessageArg arg = {}) {
+    event_detail::CheckMethod(target, method);
     return Add(method, arg, event_detail::RefTo(target), true,
                [target, method, arg](Args...) { event_detail::CallMethod(target, method, arg); });
   }

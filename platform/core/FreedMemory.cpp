@@ -16,19 +16,25 @@ void ReturnFreedMemory() {
 #endif
 }
 
+long ResidentKilobytes() {
+  long kilobytes = 0;
+#if defined(__linux__)
+  // The second field of statm: resident pages.
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    long size = 0, resident = 0;
+    if (std::fscanf(f, "%ld %ld", &size, &resident) == 2)
+      kilobytes = resident * (sysconf(_SC_PAGESIZE) / 1024);
+    std::fclose(f);
+  }
+#endif
+  return kilobytes;
+}
+
 FreedMemory FreedMemory::Now() {
   FreedMemory m;
 #if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
   m.free = mallinfo2().fordblks;
 #endif
-#if defined(__linux__)
-  // The second field of statm: resident pages.
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    unsigned long size = 0, resident = 0;
-    if (std::fscanf(f, "%lu %lu", &size, &resident) == 2)
-      m.resident = resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    std::fclose(f);
-  }
-#endif
+  m.resident = static_cast<size_t>(ResidentKilobytes()) * 1024;
   return m;
 }

@@ -85,6 +85,14 @@ class GameObject {
 
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  // The names from the root down: "Canvas/Menu/PlayButton".
+  std::string path() const { return parent_ ? parent_->path() + "/" + name : name; }
+  // Whether `other` is this object or lies below it.
+  bool Contains(const GameObject& other) const {
+    for (const GameObject* o = &other; o; o = o->parent_)
+      if (o == this) return true;
+    return false;
+  }
 
  private:
   friend class World;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/core/GameObject.h"
+
 namespace message_arg {
 
 int AsInt(const MessageArg& a) {
@@ -42,7 +44,19 @@ std::string AsString(const MessageArg& a) {
   if (auto* i = std::get_if<int>(&a)) return std::to_string(*i);
   if (auto* f = std::get_if<float>(&a)) return std::to_string(*f);
   if (auto* b = std::get_if<bool>(&a)) return *b ? "true" : "false";
+  if (GameObject* o = AsObject(a)) return o->name;
   return "";
+}
+
+GameObject* AsObject(const MessageArg& a) {
+  auto* ref = std::get_if<ObjectRef>(&a);
+  return ref ? ref->get() : nullptr;
+}
+
+void VisitComponents(const MessageArg& a, const std::function<bool(Component&)>& visit) {
+  if (GameObject* o = AsObject(a))
+    for (const auto& c : o->components())
+      if (visit(*c)) return;
 }
 
 }  // namespace message_arg
@@ -52,6 +66,10 @@ std::string DescribeHandler(const std::string& method, const MessageArg& arg) {
   if (auto* s = std::get_if<std::string>(&arg)) return method + "(\"" + *s + "\")";
   if (auto* b = std::get_if<bool>(&arg)) return method + (*b ? "(true)" : "(false)");
   if (auto* i = std::get_if<int>(&arg)) return method + "(" + std::to_string(*i) + ")";
+  if (std::holds_alternative<ObjectRef>(arg)) {
+    GameObject* o = message_arg::AsObject(arg);
+    return method + "(<" + (o ? o->name : std::string("gone")) + ">)";
+  }
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, std::get<float>(arg));
   return method + "(" + std::string(buf, r.ptr) + ")";

@@ -16,6 +16,8 @@ class ObjectRef {
   GameObject* get() const;
   explicit operator bool() const { return get() != nullptr; }
   uint64_t id() const { return id_; }
+  // The same object (two empty references are equal too).
+  friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
 
  private:
   World* world_ = nullptr;

@@ -45,6 +45,13 @@ float Input::GetVirtualAxis(const std::string& axis) const {
   return best;
 }
 
+bool Input::idle() const {
+  if (!queue_.empty() || !held_.empty() || !touches_.empty()) return false;
+  for (const Stick& s : sticks_)
+    if (s.held || s.value.x != 0 || s.value.y != 0) return false;
+  return true;
+}
+
 bool Input::joystickHeld() const {
   for (size_t i = 0; i < sticks_.size(); ++i)
     if (sticks_[i].held && Counts(static_cast<StickSource>(i))) return true;

@@ -80,6 +80,9 @@ class Input : public Subsystem {
   void QueueGamepadStick(Vector2 value);
   // Releases every key and pointer (focus lost).
   void QueueReleaseAll();
+  // Whether the player is doing nothing: no event waiting for the next frame, no key or pointer
+  // held, no stick deflected.
+  bool idle() const;
 
   void PreUpdate() override;
 

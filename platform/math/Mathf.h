@@ -7,23 +7,28 @@
 namespace Mathf {
 
 inline constexpr float PI = 3.14159265358979f;
-inline constexpr float Deg2Rad = PI / 180.0f;
-inline constexpr float Rad2Deg = 57.29578f;
+inline constexpr float Deg2Rad = PI / 180.0f;  // degrees times this are radians
+inline constexpr float Rad2Deg = 57.29578f;    // radians times this are degrees
 
+// `v` held within [lo, hi] (for lo <= hi); a NaN comes back as it went in.
 constexpr float Clamp(float v, float lo, float hi) {
   return v < lo ? lo : (v > hi ? hi : v);
 }
 constexpr int Clamp(int v, int lo, int hi) {
   return v < lo ? lo : (v > hi ? hi : v);
 }
+// `v` held within [0, 1].
 constexpr float Clamp01(float v) {
   return Clamp(v, 0.0f, 1.0f);
 }
+// From a (t = 0) to b (t = 1) in a straight line. `t` is clamped to [0, 1] first, so the result
+// never passes either end: Lerp(0, 10, 1.5) is 10.
 constexpr float Lerp(float a, float b, float t) {
   return a + (b - a) * Clamp01(t);
 }
 
-// t wrapped into [0, length]: t - floor(t / length) * length, clamped against float round-off.
+// t wrapped into [0, length] for a positive length: t - floor(t / length) * length, clamped
+// against float round-off (so a result of exactly `length` is possible).
 inline float Repeat(float t, float length) {
   return Clamp(t - std::floor(t / length) * length, 0.0f, length);
 }
@@ -42,7 +47,7 @@ inline double RoundHalfEven(double v) {
 inline double RoundHalfAway(double v) {
   return std::round(v);
 }
-// Nearest whole number as an int, halves to even.
+// Nearest whole number as an int, halves to even; `v` must lie within the int range.
 inline int RoundToInt(float v) {
   return static_cast<int>(RoundHalfEven(v));
 }

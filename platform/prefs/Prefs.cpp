@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/RegularFile.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsDatabase.h"
 
@@ -44,16 +45,26 @@ int Prefs::GetInt(const std::string& key, int defaultValue) const {
 }
 
 void Prefs::SetInt(const std::string& key, int value) {
-  values_[key] = value;
-  if (!database_) return;
+  SetInts({{key, value}});
+}
+
+void Prefs::SetInts(const std::vector<std::pair<std::string, int>>& values) {
+  if (values.empty()) return;
   std::string error;
-  if (database_->Write(key, value, error)) {
+  const bool written = !database_ || database_->Write(values, error);
+  for (const auto& [key, value] : values) values_[key] = value;
+  if (!database_) return;
+  if (written) {
     writeFailing_ = false;
     return;
   }
-  if (!writeFailing_)
-    log_.Error("Stored settings: cannot save \"" + key + "\" to \"" + path_ + "\" (" + error +
-               "); the value is kept for this run only");
+  if (!writeFailing_) {
+    std::vector<std::string> keys;
+    for (const auto& kv : values) keys.push_back(kv.first);
+    log_.Error("Stored settings: cannot save " + KeyList(keys) + " to \"" + path_ + "\" (" + error +
+               "); " + (keys.size() == 1 ? "the value is" : "the values are") +
+               " kept for this run only");
+  }
   writeFailing_ = true;
 }
 
@@ -86,9 +97,8 @@ void Prefs::Open() {
   // The file is judged before anything opens it for writing: that open would replay or delete
   // the -wal and -journal beside a bad file, and change a database that is not ours.
   bool usable = true;
-  if (fs::is_directory(path_, ec)) {
-    // SQLite reads a folder as a disk error, which would leave it in the way for good.
-    error = {"a folder is in its place", PrefsDatabase::Fault::File};
+  if (std::string what = NotAFile(); !what.empty()) {
+    error = {what, PrefsDatabase::Fault::File};
     usable = false;
   } else if (fs::exists(fs::symlink_status(path_, ec))) {
     usable = PrefsDatabase::Read(path_, contents, error);
@@ -135,6 +145,20 @@ void Prefs::Open() {
   log_.Error("Stored settings: in \"" + path_ + "\", " + fixes);
 }
 
+std::string Prefs::NotAFile() const {
+  // SQLite reads a folder as a disk error, which would leave it in the way for good, and its
+  // open of a FIFO waits for a writer that never comes.
+  for (const char* companion : {"", "-wal", "-shm", "-journal"}) {
+    const RegularFile::Kind kind = RegularFile::KindOf(path_ + companion);
+    if (kind != RegularFile::Kind::Folder && kind != RegularFile::Kind::Other) continue;
+    const std::string what =
+        kind == RegularFile::Kind::Folder ? "a folder" : "a FIFO, a device or a socket";
+    return *companion ? what + " is in the place of its " + companion + " file"
+                      : what + " is in its place";
+  }
+  return "";
+}
+
 bool Prefs::MoveAside(std::string& aside, std::string& error) const {
   std::error_code ec;
   const std::string base = path_ + ".corrupt-" + std::to_string(std::time(nullptr));
@@ -142,7 +166,8 @@ bool Prefs::MoveAside(std::string& aside, std::string& error) const {
   // Never overwrite an earlier bad file moved aside in the same second.
   for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n)
     aside = base + "-" + std::to_string(n);
-  fs::rename(path_, aside, ec);
+  // Only a companion may be what is wrong, with no file beside it.
+  if (fs::exists(fs::symlink_status(path_, ec))) fs::rename(path_, aside, ec);
   if (ec) {
     error = ec.message();
     return false;

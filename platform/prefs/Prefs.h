@@ -7,15 +7,18 @@
 // - Every SetInt is committed to the SQLite file before it returns, so the value survives the
 //   process being killed right afterwards (WAL journal with synchronous=NORMAL: only an OS crash
 //   or power loss can lose the last writes; where WAL is unavailable, a rollback journal with
-//   synchronous=FULL).
+//   synchronous=FULL). SetInts commits several values in one transaction: values that must agree
+//   (a reward and the unlock it pays for) are never stored one without the other.
 // - The file is judged before anything opens it for writing, and that judging never changes it
-//   or its -wal, -shm and -journal companions (a journal of a write cut short in rollback mode is
-//   rolled back first, as SQLite's recovery does).
+//   or its -wal, -shm and -journal companions, nor waits on them (a journal of a write cut short in
+//   rollback mode is rolled back first, as SQLite's recovery does).
 // - A file that is not a database, fails its integrity check, cannot be opened, or holds a
 //   settings table of another shape (text values, a numeric key: anything that would lose the
-//   writes), a folder in its place too, is renamed aside to "<name>.corrupt-<unix time>" together
-//   with its companions, one error line says so and where it went, and the store starts from
-//   defaults on a fresh file at the same path. An empty file is a valid empty store and is kept.
+//   writes), a folder, a FIFO or a device in its place or in a companion's too (nothing opens
+//   those: a FIFO would hold the start-up for good), is renamed aside to "<name>.corrupt-<unix
+//   time>" together with its companions, one error line says so and where it went, and the store
+//   starts from defaults on a fresh file at the same path. An empty file is a valid empty store and
+//   is kept.
 // - Left exactly as it is, with one error line: a database of something else (other tables, no
 //   settings table), a file that another process holds locked or that the disk cannot serve
 //   right now (I/O error, disk full).
@@ -33,6 +36,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Subsystem.h"
@@ -58,6 +62,10 @@ class Prefs : public Subsystem {
   int GetInt(const std::string& key) const { return GetInt(key, 0); }
   // Stores `value` under `key` and commits it to the file before returning.
   void SetInt(const std::string& key, int value);
+  // Stores every value under its key in one commit before returning; reads see the new values
+  // only once the commit is over, and then all of them (a commit that fails keeps them all in
+  // memory for this run, as SetInt keeps a value it cannot save).
+  void SetInts(const std::vector<std::pair<std::string, int>>& values);
   // True when `key` holds a value (for automation and tests; the game itself never asks).
   bool HasKey(const std::string& key) const;
   // Every key that holds a value, sorted (for automation and tests).
@@ -70,6 +78,8 @@ class Prefs : public Subsystem {
 
  private:
   void Open();
+  // What is wrong when something other than a file is at the path or a companion's, or "".
+  std::string NotAFile() const;
   // Renames the bad file (and its companions) aside; false with `error` when it cannot.
   bool MoveAside(std::string& aside, std::string& error) const;
 

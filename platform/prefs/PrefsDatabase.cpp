@@ -311,7 +311,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenForWriting(const std::string& 
   // refuse the next write as "malformed" on a file whose header holds a stale page count.
   if (!Exec(raw, "BEGIN IMMEDIATE", error)) return nullptr;
   std::string writeError;
-  bool wrote = db->Write("", 0, writeError);
+  bool wrote = db->Upsert("", 0, writeError);
   std::string undoError;
   bool undone = Exec(raw, "ROLLBACK", undoError);
   if (!wrote || !undone) {
@@ -326,7 +326,21 @@ PrefsDatabase::~PrefsDatabase() {
   sqlite3_close(db_);
 }
 
-bool PrefsDatabase::Write(const std::string& key, int value, std::string& error) {
+bool PrefsDatabase::Write(const std::vector<std::pair<std::string, int>>& values,
+                          std::string& error) {
+  if (values.size() == 1) return Upsert(values[0].first, values[0].second, error);
+  if (!Exec(db_, "BEGIN IMMEDIATE", error)) return false;
+  bool written = true;
+  for (const auto& [key, value] : values)
+    if (!(written = Upsert(key, value, error))) break;
+  if (written && Exec(db_, "COMMIT", error)) return true;
+  // A failed COMMIT may leave the transaction open (a busy file) or have rolled it back already.
+  std::string ignored;
+  if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", ignored);
+  return false;
+}
+
+bool PrefsDatabase::Upsert(const std::string& key, int value, std::string& error) {
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(upsert_, 2, value);
   int rc = sqlite3_step(upsert_);

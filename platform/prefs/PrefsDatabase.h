@@ -1,14 +1,15 @@
 // The SQLite settings file behind Prefs, in two steps: Read() checks and reads an existing file
 // through a read-only connection, which never changes the file or its -wal, -shm and -journal
 // companions (SQLite's read-write open deletes or replays them, so a bad file must be judged
-// before one is made); OpenForWriting() then makes the connection that commits one row at a
-// time through a prepared upsert. It decides nothing about recovery; it reports what went wrong
-// and whose fault it is.
+// before one is made); OpenForWriting() then makes the connection that commits rows through a
+// prepared upsert, several of them in one transaction when they must land together. It decides
+// nothing about recovery; it reports what went wrong and whose fault it is.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -44,11 +45,14 @@ class PrefsDatabase {
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
-  // Commits `value` under `key` before returning; false with `error` filled when it could not.
-  bool Write(const std::string& key, int value, std::string& error);
+  // Commits every value under its key in one transaction before returning: the file then holds
+  // all of them or, when it returns false with `error` filled, none of them.
+  bool Write(const std::vector<std::pair<std::string, int>>& values, std::string& error);
 
  private:
   explicit PrefsDatabase(sqlite3* db) : db_(db) {}
+  // One row, inside whatever transaction is open (its own when none is).
+  bool Upsert(const std::string& key, int value, std::string& error);
 
   sqlite3* db_;
   sqlite3_stmt* upsert_ = nullptr;

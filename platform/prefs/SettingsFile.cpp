@@ -5,21 +5,35 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
+#include <sys/stat.h>
+
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 
 namespace {
 
-constexpr std::uintmax_t kMaxBytes = 1 << 20;
+constexpr size_t kMaxBytes = 1 << 20;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Trim(const std::string& s) {
   size_t b = 0, e = s.size();
   while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
   while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
   return s.substr(b, e - b);
+}
+
+// A key is a name of letters, digits and ". _ -": anything else before the '=' is a line that
+// went wrong, and its text is not for the log.
+bool IsKey(const std::string& key) {
+  if (key.empty()) return false;
+  for (unsigned char c : key)
+    if (!std::isalnum(c) && c != '.' && c != '_' && c != '-') return false;
+  return true;
 }
 
 std::string Lower(std::string s) {
@@ -45,27 +59,33 @@ void SettingsFile::Report(const std::string& what) {
 }
 
 void SettingsFile::Read() {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::file_status status = fs::status(path_, ec);
-  if (ec || status.type() == fs::file_type::not_found) return;  // missing: defaults, written later
-  if (status.type() != fs::file_type::regular) {
-    Report("is not a regular file; using the defaults");
-    readable_ = false;
-    return;
-  }
-  if (fs::file_size(path_, ec) > kMaxBytes || ec) {
-    Report(ec ? "cannot be read; using the defaults" : "is larger than 1 MB; using the defaults");
-    readable_ = false;
-    return;
-  }
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    Report("cannot be opened; using the defaults");
-    readable_ = false;
-    return;
+  std::string bytes, reason;
+  switch (RegularFile::Read(path_, kMaxBytes, bytes, reason)) {
+    case RegularFile::Result::Read:
+      break;
+    case RegularFile::Result::Missing:
+      return;  // defaults, written later
+    case RegularFile::Result::Folder:
+      Report("is a folder; using the defaults");
+      readable_ = false;
+      return;
+    case RegularFile::Result::NotRegular:
+      Report("is not a regular file; using the defaults");
+      readable_ = false;
+      return;
+    case RegularFile::Result::TooLarge:
+      Report("is larger than 1 MB; using the defaults");
+      readable_ = false;
+      return;
+    case RegularFile::Result::Failed:
+      Report("cannot be read (" + reason + "); using the defaults");
+      readable_ = false;
+      return;
   }
   existed_ = true;
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of a key.
+  if (bytes.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
+  std::istringstream in(bytes);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -74,8 +94,8 @@ void SettingsFile::Read() {
     if (text.empty() || text[0] == '#') continue;
     size_t eq = text.find('=');
     std::string key = eq == std::string::npos ? "" : Trim(text.substr(0, eq));
-    if (key.empty()) {
-      // The line's text is not echoed: it may be a mistyped secret.
+    if (!IsKey(key)) {
+      // The line's text is not echoed: it may be a mistyped secret ("key: s3cret = x").
       Report("line " + std::to_string(number) + " is not 'key = value'; ignored");
       continue;
     }
@@ -175,28 +195,22 @@ bool SettingsFile::Finish() {
   std::error_code ec;
   fs::path file(path_);
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  // Written beside it and renamed into place: a disk that fills up on the way leaves no half
-  // file, which the next run would take for the player's own and never write again.
-  const std::string writing = path_ + ".writing";
-  auto fail = [&] {
-    fs::remove(writing, ec);
-    Report("cannot be written; the defaults stay in use");
-    return false;
-  };
-  std::ofstream out(writing, std::ios::binary | std::ios::trunc);
-  if (!out) return fail();
-  fs::permissions(writing, fs::perms::owner_read | fs::perms::owner_write, ec);
-  out << "# Settings of the game: one 'key = value' a line; '#' starts a comment line.\n"
-         "# Written with the defaults because the file was missing; edit it freely.\n";
+  std::string text =
+      "# Settings of the game: one 'key = value' a line; '#' starts a comment line.\n"
+      "# Written with the defaults because the file was missing; edit it freely.\n";
   for (const Asked& a : asked_) {
-    out << "\n";
-    if (!a.comment.empty()) out << "# " << a.comment << "\n";
-    out << a.key << " = " << a.defaultText << "\n";
+    text += "\n";
+    if (!a.comment.empty()) text += "# " + a.comment + "\n";
+    text += a.key + " = " + a.defaultText + "\n";
   }
-  out.close();
-  if (!out) return fail();
-  fs::rename(writing, path_, ec);
-  if (ec) return fail();
+  // Whole or not at all: a disk that fills up on the way must leave no half file, which the next
+  // run would take for the player's own and never write again. It may hold keys: only its owner
+  // reads it.
+  std::string error;
+  if (!AtomicFile::Write(path_, text, S_IRUSR | S_IWUSR, error)) {
+    Report("cannot be written; the defaults stay in use (" + error + ")");
+    return false;
+  }
   log_.Info("settings file " + path_ + " was missing; written with the defaults");
   existed_ = true;
   return true;

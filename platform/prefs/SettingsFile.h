@@ -5,17 +5,19 @@
 // What it promises:
 // - Every getter answers: the file's value when it can be read as the asked type, otherwise the
 //   default the caller names. Bad files never crash the game: a missing file, a folder in its
-//   place, unreadable bytes, lines without '=', numbers that are not numbers, values outside the
-//   allowed range, a key given twice (the last one counts) and keys nobody asks for are each
-//   reported by one log line naming the file and the key (or the line number for a line without
-//   a key). A key missing from an existing file is reported once too.
+//   place (or a FIFO or a device: only a regular file is opened, without blocking), unreadable
+//   bytes, lines without '=', numbers that are not numbers, values outside the allowed range, a
+//   key given twice (the last one counts) and keys nobody asks for are each reported by one log
+//   line naming the file and the key (or the line number for a line whose key is not a name of
+//   letters, digits and ". _ -"). A key missing from an existing file is reported once too. A
+//   UTF-8 byte-order mark at the start is skipped.
 // - Values never appear in the log: a value may be a secret key.
 // - A value is the text after the first '=' with surrounding blanks removed; a value written in
 //   double quotes keeps its blanks. Comments take whole lines only (links may hold '#').
 // - Finish() writes the file with every key asked for and its default when it did not exist
 //   (readable by its owner only, since it may hold keys), whole or not at all (a full disk
-//   leaves no half file), and reports the keys that no getter asked for. An existing file is
-//   never rewritten: it is the player's.
+//   leaves no half file; AtomicFile.h), and reports the keys that no getter asked for. An
+//   existing file is never rewritten: it is the player's.
 // Main thread only; nothing is kept open.
 #pragma once
 

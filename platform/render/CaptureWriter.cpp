@@ -52,11 +52,15 @@ void CaptureWriter::Work() {
     queue_.pop_front();
     ++writing_;
     lock.unlock();
-    const bool written = CaptureFile::WritePng(p.path, p.width, p.height, p.pixels);
+    std::string error;
+    const bool written = CaptureFile::WritePng(p.path, p.width, p.height, p.pixels, error);
     lock.lock();
     --writing_;
     pendingBytes_ -= p.pixels.size();
-    if (!written) failures_.push_back(p.path);
+    // A full disk fails every capture of a series: the first one is told, the rest only once
+    // one has been written again.
+    if (!written && !failing_) failures_.push_back(p.path + " (" + error + ")");
+    failing_ = !written;
     if (queue_.empty() && writing_ == 0) done_.notify_all();
   }
 }

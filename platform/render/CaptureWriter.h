@@ -4,8 +4,8 @@
 // worker is free; when more than `maxPendingBytes` wait already, a new one is refused rather than
 // letting memory grow without bound.
 //
-// Files are written in any order; every file queued is written before the destructor returns, so
-// a run that ends leaves all its captures behind.
+// Files are written in any order, each whole or not at all; every file queued is written before
+// the destructor returns, so a run that ends leaves all its captures behind.
 #pragma once
 
 #include <condition_variable>
@@ -28,7 +28,8 @@ class CaptureWriter {
   // Queues RGBA pixels (row 0 at the bottom, as GL reads them) for `path`; returns at once.
   // False, and nothing queued, when the pictures already waiting exceed the limit.
   bool Write(std::string path, int width, int height, std::vector<uint8_t> rgbaBottomUp);
-  // Paths that could not be written since the last call, for the caller's log.
+  // "PATH (why)" of the captures that could not be written since the last call, for the
+  // caller's log: of several failures in a row only the first (a full disk fails them all).
   std::vector<std::string> TakeFailures();
   // Blocks until every queued picture is written. For tests and tools, not for frames.
   void Finish();
@@ -49,6 +50,7 @@ class CaptureWriter {
   size_t pendingBytes_ = 0;  // pictures queued or being written
   int writing_ = 0;
   std::vector<std::string> failures_;
+  bool failing_ = false;  // the last capture written failed
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };

@@ -1,10 +1,10 @@
 #include "platform/render/internal/Font.h"
 
-#include <fstream>
-#include <iterator>
+#include <string>
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 
 // Kept private to this file so that no other copy of stb_truetype in the program can clash.
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -24,13 +24,21 @@ struct Font::Impl {
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(const std::string& path, Log& log) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    log.Error("font '" + path + "' not found: text is drawn as boxes");
-    return nullptr;
+  // Far more than any font needs.
+  constexpr size_t kMaxBytes = size_t{64} << 20;
+  std::string bytes, reason;
+  switch (RegularFile::Read(path, kMaxBytes, bytes, reason)) {
+    case RegularFile::Result::Read:
+      break;
+    case RegularFile::Result::Missing:
+      log.Error("font '" + path + "' not found: text is drawn as boxes");
+      return nullptr;
+    default:
+      log.Error("font '" + path + "' could not be read (" + reason + "): text is drawn as boxes");
+      return nullptr;
   }
   auto impl = std::make_unique<Impl>();
-  impl->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  impl->data.assign(bytes.begin(), bytes.end());
   const int offset =
       impl->data.size() < 12 ? -1 : stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset)) {
@@ -48,7 +56,7 @@ std::string Font::FindDefault(const Application& app) {
   const std::string system = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   for (const std::string& p :
        {std::string(WHALE_FONT_PATH), app.streamingAssetsPath + "/fonts/DejaVuSans.ttf", system})
-    if (!p.empty() && std::ifstream(p, std::ios::binary)) return p;
+    if (!p.empty() && RegularFile::KindOf(p) == RegularFile::Kind::Regular) return p;
   return system;
 }
 

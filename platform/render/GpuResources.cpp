@@ -34,6 +34,10 @@ bool Expired(const std::weak_ptr<const int>& entry, const std::weak_ptr<const in
 }  // namespace
 
 GpuResources::GpuResources() {
+  MakeWhite();
+}
+
+void GpuResources::MakeWhite() {
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
   const uint8_t px[4] = {255, 255, 255, 255};
@@ -43,7 +47,27 @@ GpuResources::GpuResources() {
 GpuResources::~GpuResources() {
   for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
   for (auto& [key, m] : meshes_) Free(m);
-  glDeleteTextures(1, &white_);
+  if (white_) glDeleteTextures(1, &white_);
+}
+
+void GpuResources::ContextLost() {
+  // Mip levels still being made are of no use: wait for them, then drop every texture.
+  for (auto& [key, t] : textures_)
+    if (t.levels.valid()) t.levels.wait();
+  textures_.clear();
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (!it->second.changed || it->second.liveness.expired()) {
+      it = meshes_.erase(it);
+      continue;
+    }
+    GpuMesh known;
+    known.liveness = it->second.liveness;
+    known.changed = true;
+    known.version = 0;  // no mesh's: uploaded again on first use
+    it->second = std::move(known);
+    ++it;
+  }
+  MakeWhite();
 }
 
 unsigned GpuResources::Texture(const Texture2D* texture, bool mipmapped) {
@@ -64,6 +88,7 @@ unsigned GpuResources::Texture(const Texture2D* texture, bool mipmapped) {
     t.version = texture->version();
     t.liveness = texture->liveness();
     t.mipmapped = false;
+    ++generation_;
   }
   if (mipmapped && !t.mipmapped) {
     t.mipmapped = true;
@@ -71,21 +96,27 @@ unsigned GpuResources::Texture(const Texture2D* texture, bool mipmapped) {
       return MipLevels(std::move(pixels), w, h);
     });
   }
-  if (t.levels.valid() && t.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    const std::vector<std::vector<uint8_t>> levels = t.levels.get();
-    glBindTexture(GL_TEXTURE_2D, t.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    int lw = w, lh = h;
-    for (size_t i = 0; i < levels.size(); ++i) {
-      lw = std::max(1, lw / 2);
-      lh = std::max(1, lh / 2);
-      glTexImage2D(GL_TEXTURE_2D, static_cast<int>(i + 1), GL_RGBA8, lw, lh, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, levels[i].data());
-      t.bytes += levels[i].size();
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(levels.size()));
-  }
+  AddReadyLevels(t, w, h, levelsAtOnce_);
   return t.id;
+}
+
+void GpuResources::AddReadyLevels(GpuTexture& t, int w, int h, bool wait) {
+  if (!t.levels.valid() ||
+      (!wait && t.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
+    return;
+  const std::vector<std::vector<uint8_t>> levels = t.levels.get();
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  int lw = w, lh = h;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    lw = std::max(1, lw / 2);
+    lh = std::max(1, lh / 2);
+    glTexImage2D(GL_TEXTURE_2D, static_cast<int>(i + 1), GL_RGBA8, lw, lh, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, levels[i].data());
+    t.bytes += levels[i].size();
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(levels.size()));
+  ++generation_;
 }
 
 std::vector<std::vector<uint8_t>> GpuResources::MipLevels(std::vector<uint8_t> pixels, int w,
@@ -131,7 +162,7 @@ const GpuMesh* GpuResources::MeshFor(const Mesh* mesh) {
   g.liveness = mesh->liveness();
   g.valid = mesh->IsValid();
   if (!g.valid) return nullptr;
-  g.changed = g.vao != 0;
+  g.changed = g.changed || g.vao != 0;
   Upload(*mesh, g);
   if (g.changed) {
     for (GpuMesh& l : g.lods) Free(l);
@@ -196,6 +227,7 @@ void GpuResources::Free(GpuMesh& g) {
 }
 
 void GpuResources::Upload(const Mesh& mesh, GpuMesh& g) {
+  ++generation_;
   if (!g.vao) {
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
@@ -309,6 +341,8 @@ void GpuResources::Sweep() {
       glDeleteTextures(1, &it->second.id);
       it = textures_.erase(it);
     } else {
+      // Also for a texture not drawn this frame: a picture left as it was still gets them.
+      AddReadyLevels(it->second, it->first->width(), it->first->height(), false);
       ++it;
     }
   }

@@ -81,6 +81,8 @@ class Mesh {
   uint32_t version() const { return version_; }
   // Expires when this mesh is destroyed or assigned over (see Liveness.h).
   std::weak_ptr<const int> liveness() const { return liveness_.token(); }
+  // Never the same for two meshs of the run, nor for one assigned over (see Liveness.h).
+  uint64_t serial() const { return liveness_.serial(); }
 
  private:
   uint32_t version_ = 1;

@@ -51,10 +51,16 @@ OverlayRenderer::OverlayRenderer(GpuResources& gpu, const ShaderPrograms& progra
 }
 
 OverlayRenderer::~OverlayRenderer() {
+  if (!atlas_) return;  // abandoned
   glDeleteTextures(1, &atlas_);
   glDeleteVertexArrays(1, &vao_);
   glDeleteBuffers(static_cast<GLsizei>(vbos_.size()), vbos_.data());
   glDeleteBuffers(1, &ibo_);
+}
+
+void OverlayRenderer::Abandon() {
+  atlas_ = vao_ = ibo_ = 0;
+  vbos_.clear();
 }
 
 void OverlayRenderer::ResetAtlas() {

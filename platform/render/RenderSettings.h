@@ -1,6 +1,6 @@
 // The scene's light and fog settings that are not attached to an object: ambient light and the
-// underwater fog. Each scene sets its own: the values go back to their defaults when a scene is
-// unloaded.
+// underwater fog, and the rate its picture is drawn at while the player does nothing. Each scene
+// sets its own: the values go back to their defaults when a scene is unloaded.
 //
 // Fog hides distant surfaces by blending them towards the fog colour by their distance from the
 // camera (linear between start and end, or exponential by density). Under water the fog colour
@@ -26,6 +26,10 @@ struct RenderSettingsValues {
   Color fogDeepColor{0.5f, 0.5f, 0.5f, 1};
   float fogSurfaceHeight = 0;  // world y
   float fogDeepRange = 0;      // world units below the surface; 0 turns depth colour off
+  // The most pictures a second drawn while the player touches nothing (0: every frame the
+  // picture changes). A menu whose scenery moves by itself may be drawn at a lower rate than the
+  // game runs; input is still read every frame, and answered in the next frame at the full rate.
+  int idleFrameRate = 0;
 
   // The fog colour at world height `y`.
   Color FogColorAt(float y) const;

@@ -58,6 +58,18 @@ void KeepDriverMapped() {
 #endif
 }
 
+void SetAttributes(int mask, int major, int minor) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, mask);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
 }  // namespace
 
 std::unique_ptr<RenderWindow> RenderWindow::Open(const Options& options, std::string& error) {
@@ -88,15 +100,7 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const Options& options, std::st
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   for (const Profile& p : profiles) {
-    SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, p.mask);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, p.major);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, p.minor);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SetAttributes(p.mask, p.major, p.minor);
     // The window's pixel format depends on the context attributes, so each try gets a new one.
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
@@ -108,6 +112,9 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const Options& options, std::st
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (w->context_) {
       w->desktopGl_ = p.desktop;
+      w->profileMask_ = p.mask;
+      w->major_ = p.major;
+      w->minor_ = p.minor;
       break;
     }
     failures += std::string(failures.empty() ? "" : "; ") + SDL_GetError();
@@ -121,6 +128,7 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const Options& options, std::st
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
   KeepDriverMapped();
+  w->vsync_ = options.vsync;
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   w->fullscreen_ = options.fullscreen;
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -182,4 +190,39 @@ void RenderWindow::DisableScreenSaver() {
 
 unsigned RenderWindow::id() const {
   return SDL_GetWindowID(window_);
+}
+
+bool RenderWindow::contextCurrent() const {
+  return SDL_GL_GetCurrentContext() != nullptr;
+}
+
+void* RenderWindow::MakeContext() {
+  SetAttributes(profileMask_, major_, minor_);
+  SDL_GLContext context = SDL_GL_CreateContext(window_);
+  if (!context) return nullptr;
+  SDL_GL_MakeCurrent(window_, context);
+  SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
+  return context;
+}
+
+bool RenderWindow::LoseContext(std::string& error) {
+  SDL_GL_MakeCurrent(window_, nullptr);
+  if (context_) SDL_GL_DeleteContext(context_);
+  context_ = MakeContext();
+  ++contextGeneration_;
+  frameDrawn_ = false;
+  if (!context_) error = std::string("no new OpenGL context could be made: ") + SDL_GetError();
+  return context_ != nullptr;
+}
+
+bool RenderWindow::AdoptCurrentContext() {
+  SDL_GLContext current = SDL_GL_GetCurrentContext();
+  // None yet (SDL has not made it again) or still ours: nothing was lost.
+  if (!current || current == context_) return false;
+  // The old one is gone with the surface it was made for; SDL has let go of it.
+  context_ = current;
+  ++contextGeneration_;
+  frameDrawn_ = false;
+  SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
+  return true;
 }

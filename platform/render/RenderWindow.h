@@ -2,6 +2,10 @@
 // with an OpenGL ES 3.0 context, or desktop OpenGL 3.3 core where ES is missing; GL entry points
 // come through libepoxy. One window per run; the Renderer draws into it and presents its own
 // frames, and the EventPump feeds its events to the game.
+// The context may be replaced while the game runs: a phone may take it from an app in the
+// background, and SDL then makes a new one on the way back (AdoptCurrentContext); LoseContext()
+// does the same on purpose. Each replacement counts up contextGeneration(), which tells the
+// Renderer that everything it had on the GPU is gone.
 #pragma once
 
 #include <memory>
@@ -55,10 +59,31 @@ class RenderWindow {
   // SDL's id of this window, to match window events.
   unsigned id() const;
 
+  // Counts the contexts this window has had, from 0 for the one Open made.
+  int contextGeneration() const { return contextGeneration_; }
+  // Whether a context is current on this thread (not so while SDL holds it back, on a phone in
+  // the background): without one nothing can be drawn.
+  bool contextCurrent() const;
+  // Destroys the context, with everything the driver held for it, and makes a new one of the
+  // same kind: what a phone does to an app in the background, on purpose (automation and
+  // tests). False, with the reason in `error`, when no new context could be made; nothing is
+  // drawn from then on.
+  bool LoseContext(std::string& error);
+  // Takes the context current on this thread as the window's own when it is another one: SDL
+  // made it in place of a lost one (on Android, when the app comes back from the background with
+  // its surface made again, followed by SDL_RENDER_DEVICE_RESET). Returns whether it did.
+  bool AdoptCurrentContext();
+
  private:
   RenderWindow() = default;
+  // Makes a context with the attributes Open settled on, current, with the swap interval asked
+  // for; nullptr on failure.
+  void* MakeContext();
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  int profileMask_ = 0, major_ = 0, minor_ = 0;
+  bool vsync_ = true;
+  int contextGeneration_ = 0;
   bool fullscreen_ = false;
   bool hidden_ = false;
   bool frameDrawn_ = false;

@@ -14,7 +14,9 @@
 #include "platform/render/RenderWindow.h"
 #include "platform/render/internal/CaptureFile.h"
 #include "platform/render/internal/Font.h"
+#include "platform/render/internal/FrameSignature.h"
 #include "platform/render/internal/GpuResources.h"
+#include "platform/render/internal/OverlayRecorder.h"
 #include "platform/render/internal/OverlayRenderer.h"
 #include "platform/render/internal/SceneDrawer.h"
 #include "platform/render/internal/ShaderPrograms.h"
@@ -32,11 +34,9 @@ double ThreadCpuMilliseconds() {
 }  // namespace
 
 struct Renderer::Gpu {
-  Gpu(World& world, bool desktop, const std::string& fontPath)
+  Gpu(World& world, GpuResources& resources, bool desktop, const Font* font)
       : programs(desktop, world.log),
-        font(Font::Load(fontPath.empty() ? Font::FindDefault(world.application) : fontPath,
-                        world.log)),
-        overlay(resources, programs, font.get()),
+        overlay(resources, programs, font),
         scene(resources, programs) {
     glGenSamplers(1, &overlaySampler);
     glSamplerParameteri(overlaySampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -47,13 +47,21 @@ struct Renderer::Gpu {
   ~Gpu() {
     for (GLsync f : framesInFlight) glDeleteSync(f);
     if (fragmentQueries[0]) glDeleteQueries(2, fragmentQueries);
-    glDeleteSamplers(1, &overlaySampler);
+    if (overlaySampler) glDeleteSamplers(1, &overlaySampler);
+  }
+  // The context is gone with every object below: forget them all, delete nothing.
+  void Abandon() {
+    programs.Abandon();
+    overlay.Abandon();
+    scene.Abandon();
+    framesInFlight.clear();
+    fragmentQueries[0] = fragmentQueries[1] = 0;
+    overlaySampler = 0;
   }
 
-  GpuResources resources;
   ShaderPrograms programs;
-  std::unique_ptr<Font> font;
   OverlayRenderer overlay;
+  OverlayRecorder recorded;  // this frame's interface, before it is drawn
   SceneDrawer scene;
   unsigned overlaySampler = 0;
   unsigned fragmentQueries[2] = {0, 0};  // rasterised, passed the depth test; 0: not counting
@@ -64,8 +72,24 @@ struct Renderer::Gpu {
 Renderer::Renderer(World& world, RenderWindow& window, const std::string& fontPath)
     : world_(world),
       window_(window),
-      gpu_(std::make_unique<Gpu>(world, window.desktopGl(), fontPath)) {
+      font_(Font::Load(fontPath.empty() ? Font::FindDefault(world.application) : fontPath,
+                       world.log)),
+      resources_(std::make_unique<GpuResources>()),
+      gpu_(std::make_unique<Gpu>(world, *resources_, window.desktopGl(), font_.get())),
+      contextGeneration_(window.contextGeneration()) {
   world_.log.Info("renderer: " + window.glVersion());
+}
+
+void Renderer::Rebuild() {
+  gpu_->Abandon();
+  gpu_.reset();
+  resources_->ContextLost();
+  gpu_ = std::make_unique<Gpu>(world_, *resources_, window_.desktopGl(), font_.get());
+  contextGeneration_ = window_.contextGeneration();
+  ++contextsRebuilt_;
+  resources_->SetLevelsAtOnce(true);
+  if (countingFragments_) CountFragments(true);
+  pictureShown_ = false;
 }
 
 Renderer::~Renderer() = default;
@@ -76,6 +100,7 @@ void Renderer::CaptureNextFrame(const std::string& path) {
 
 bool Renderer::CountFragments(bool on) {
   unsigned* q = gpu_->fragmentQueries;
+  countingFragments_ = false;
   if (!on) {
     if (q[0]) glDeleteQueries(2, q);
     q[0] = q[1] = 0;
@@ -85,6 +110,7 @@ bool Renderer::CountFragments(bool on) {
   if (!window_.desktopGl() || !epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query"))
     return false;
   if (!q[0]) glGenQueries(2, q);
+  countingFragments_ = true;
   return true;
 }
 
@@ -94,42 +120,78 @@ void Renderer::CaptureNextFrameInBackground(const std::string& path) {
 }
 
 void Renderer::Render() {
-  // A hidden or zero-sized window shows nothing: draw nothing, keep the captures for later.
-  if (window_.hidden() || window_.width() <= 0 || window_.height() <= 0) return;
-  const double start = ThreadCpuMilliseconds();
+  // A hidden or zero-sized window shows nothing, nor one without a context (a phone holds it
+  // back in the background): draw nothing, keep the captures for later, and draw the next frame
+  // in full when it shows again.
+  if (window_.hidden() || window_.width() <= 0 || window_.height() <= 0 ||
+      !window_.contextCurrent()) {
+    pictureShown_ = false;
+    return;
+  }
   const auto wallStart = std::chrono::steady_clock::now();
-  gpu_->resources.Sweep();
+  const bool rebuilt = window_.contextGeneration() != contextGeneration_;
+  if (rebuilt) Rebuild();
+  const double start = ThreadCpuMilliseconds();
+  if (writer_)
+    for (const std::string& failure : writer_->TakeFailures())
+      world_.log.Error(
+          "screen capture could not be written: " + failure +
+          "; the captures failing after it are not reported until one is written again");
+  resources_->Sweep();
+  if (returnIn_ > 0 && --returnIn_ == 0) ReturnFreedMemory();
 
   const int w = window_.width(), h = window_.height();
+  FrameSignature signature;
+  gpu_->scene.Collect(world_, w, h, signature);
+  OverlayRecorder& recorded = gpu_->recorded;
+  recorded.Clear();
+  auto* list = world_.TryGet<OverlayList>();
+  const bool overlayDrawn = list && gpu_->programs.overlay().id;
+  if (overlayDrawn) {
+    // A source may remove itself while drawing: walk a copy.
+    const std::vector<OverlaySource*> sources = list->sources();
+    for (OverlaySource* s : sources) s->DrawOverlay(recorded);
+  }
+  recorded.AddTo(signature);
+
+  const unsigned* queries = gpu_->fragmentQueries;
+  const bool mustDraw =
+      !pictureShown_ || !captures_.empty() || !backgroundCaptures_.empty() || queries[0];
+  const bool holdBack = holdBack_;
+  holdBack_ = false;
+  if (!mustDraw && (signature.value() == shownSignature_ || holdBack)) {
+    // The picture on the screen stays: nothing is drawn or presented.
+    rested_ = true;
+    cpuMilliseconds_ = ThreadCpuMilliseconds() - start;
+    return;
+  }
+  rested_ = false;
+
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);
-  const unsigned* queries = gpu_->fragmentQueries;
   if (queries[0]) {
     glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, queries[0]);
     glBeginQuery(GL_SAMPLES_PASSED, queries[1]);
   }
   gpu_->scene.Draw(world_, w, h, figures_);
 
-  OverlayRenderer& overlay = gpu_->overlay;
-  if (auto* list = world_.TryGet<OverlayList>(); list && gpu_->programs.overlay().id) {
+  if (overlayDrawn) {
+    OverlayRenderer& overlay = gpu_->overlay;
     overlay.Begin(w, h, gpu_->overlaySampler);
-    // A source may remove itself while drawing: walk a copy.
-    const std::vector<OverlaySource*> sources = list->sources();
-    for (OverlaySource* s : sources) s->DrawOverlay(overlay);
+    recorded.Play(overlay);
     overlay.End();
     figures_.drawCalls += overlay.drawCalls();
   }
+  if (rebuilt) resources_->SetLevelsAtOnce(false);
 
   if (sceneBegun_) {
     sceneBegun_ = false;
     gpu_->scene.KeepTextures();
-    gpu_->resources.FreeUnused();
-    returnIn_ = 2;  // this frame in flight, and the one that waits for it
-  } else if (returnIn_ > 0 && --returnIn_ == 0) {
-    ReturnFreedMemory();
+    resources_->FreeUnused();
+    returnIn_ = 3;  // once this frame has left the driver: it is drawn within the next two
   }
-  figures_.gpuBytes = static_cast<long>(gpu_->resources.bytes());
+  figures_.gpuBytes = static_cast<long>(resources_->bytes());
 
   if (queries[0]) {
     glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
@@ -141,26 +203,29 @@ void Renderer::Render() {
     figures_.fragmentsPassed = static_cast<long>(passed);
   }
   if (!captures_.empty() || !backgroundCaptures_.empty()) WriteCaptures();
-  if (writer_)
-    for (const std::string& path : writer_->TakeFailures())
-      world_.log.Error("screen capture could not be written: " + path);
   LimitFramesInFlight();
   window_.FrameDrawn();
   window_.Swap();
+  shownSignature_ = signature.value();
+  pictureShown_ = true;
   ++framesDrawn_;
   cpuMilliseconds_ = ThreadCpuMilliseconds() - start;
-  if (framesDrawn_ == 1) {
-    // The first frame compiles the shaders and uploads everything: worth a line, once it is on
-    // the screen to the last pixel.
+  if (framesDrawn_ == 1 || rebuilt) {
+    // The first frame on a context compiles the shaders and uploads everything: worth a line,
+    // once it is on the screen to the last pixel.
     window_.Finish();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - wallStart);
-    world_.log.Info("renderer: first frame drawn in " + std::to_string(ms.count()) + " ms");
+    const auto ms = std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::steady_clock::now() - wallStart)
+                                       .count());
+    world_.log.Info(rebuilt ? "renderer: the GL context was replaced; everything was made again "
+                              "on the new one and drawn in " +
+                                  ms + " ms"
+                            : "renderer: first frame drawn in " + ms + " ms");
   }
 }
 
 void Renderer::SceneLoaded() {
-  gpu_->resources.BeginScene();
+  resources_->BeginScene();
   sceneBegun_ = true;
 }
 
@@ -185,8 +250,8 @@ void Renderer::WriteCaptures() {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (const std::string& path : captures_)
-    if (!CaptureFile::WritePng(path, w, h, pixels))
-      world_.log.Error("screen capture could not be written: " + path);
+    if (std::string error; !CaptureFile::WritePng(path, w, h, pixels, error))
+      world_.log.Error("screen capture could not be written: " + path + " (" + error + ")");
   captures_.clear();
   for (const std::string& path : backgroundCaptures_)
     if (!writer_->Write(path, w, h, pixels))

@@ -8,6 +8,12 @@
 // then reads back the frame for pending captures and presents it. Nothing is drawn while the
 // window is hidden. At most one frame waits for the driver while the next is drawn.
 //
+// A frame whose picture would be the same as the one on the screen is not drawn at all: what it
+// would draw (cameras, surfaces, their meshes, materials and textures, the light and fog, the
+// interface's quads and texts, the screen's size) is worked out first and compared, so a menu
+// with nothing moving costs only its updates. The frame loop may also hold a changed frame back
+// (MayHoldBack), for scenery that is drawn at a lower rate than the game runs.
+//
 // Batching: surfaces that share a mesh, sub-mesh and material are drawn in one instanced call
 // (sixty coins cost one call), objects outside a camera's view are skipped, and the interface is
 // batched through an atlas (see internal/OverlayRenderer.h). Combine static scenery with
@@ -19,9 +25,18 @@
 // pixels fail the depth test before they are shaded.
 //
 // Text uses DejaVu Sans (Font::FindDefault); without the font, one log line and boxes for glyphs.
-// The window and its GL context must outlive the renderer.
+// The window must outlive the renderer.
+//
+// A lost context: when the window's context has been replaced (RenderWindow::contextGeneration),
+// the next frame forgets every GPU object of the old one (the driver freed them with it) and
+// makes them again from what stays in memory: shader programs, meshes and their coarser copies,
+// textures with their smaller levels, the interface's atlas with its pictures and glyphs, and the
+// kept pictures of cameras, drawn anew. That first frame waits for what the start lets follow a
+// few frames later (the textures' smaller levels), so that it shows the picture the player had.
+// The font file is not read again.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +45,8 @@
 #include "platform/render/FrameFigures.h"
 
 class CaptureWriter;
+class Font;
+class GpuResources;
 class RenderWindow;
 class World;
 
@@ -66,15 +83,33 @@ class Renderer : public Subsystem {
   bool CountFragments(bool on);
   // Frames drawn so far.
   int framesDrawn() const { return framesDrawn_; }
+  // Whether the last frame left the picture on the screen as it was (nothing changed, or the
+  // change was held back).
+  bool rested() const { return rested_; }
+  // Lets the next frame leave a changed picture undrawn: the one on the screen stays a frame
+  // longer. For that frame only; a frame with a capture to take is drawn all the same.
+  void MayHoldBack() { holdBack_ = true; }
+  // The picture on the screen can no longer be trusted (the window was uncovered, the GL context
+  // was made again): the next frame is drawn in full.
+  void Invalidate() { pictureShown_ = false; }
+  RenderWindow& window() const { return window_; }
+  // Times everything was made again on a new context.
+  int contextsRebuilt() const { return contextsRebuilt_; }
 
  private:
   struct Gpu;
+  void Rebuild();
   void WriteCaptures();
   void LimitFramesInFlight();
 
   World& world_;
   RenderWindow& window_;
+  std::unique_ptr<Font> font_;
+  std::unique_ptr<GpuResources> resources_;  // kept across a lost context: see ContextLost()
   std::unique_ptr<Gpu> gpu_;
+  int contextGeneration_ = 0;
+  int contextsRebuilt_ = 0;
+  bool countingFragments_ = false;
   std::vector<std::string> captures_;
   FrameFigures figures_;
   std::vector<std::string> backgroundCaptures_;
@@ -83,4 +118,8 @@ class Renderer : public Subsystem {
   int framesDrawn_ = 0;
   bool sceneBegun_ = false;  // a scene has loaded and not yet been drawn
   int returnIn_ = 0;         // frames until the memory freed for the new scene is returned
+  uint64_t shownSignature_ = 0;  // of the picture on the screen, when pictureShown_
+  bool pictureShown_ = false;
+  bool rested_ = false;
+  bool holdBack_ = false;
 };

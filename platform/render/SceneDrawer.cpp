@@ -19,6 +19,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Texture2D.h"
 #include "platform/render/internal/GpuResources.h"
 
 namespace {
@@ -109,13 +110,16 @@ SceneDrawer::SceneDrawer(GpuResources& resources, ShaderPrograms& programs)
 }
 
 SceneDrawer::~SceneDrawer() {
-  glDeleteBuffers(1, &instances_);
-  glDeleteSamplers(1, &sampler_);
+  if (instances_) glDeleteBuffers(1, &instances_);
+  if (sampler_) glDeleteSamplers(1, &sampler_);
+}
+
+void SceneDrawer::Abandon() {
+  cache_.Abandon();
+  instances_ = sampler_ = 0;
 }
 
 void SceneDrawer::Draw(World& world, int width, int height, FrameFigures& figures) {
-  Collect(world);
-
   const RenderSettings& rs = world.Get<RenderSettings>();
   const Lighting lighting{
       rs,
@@ -198,7 +202,7 @@ void SceneDrawer::KeepTextures() {
 
 // ------------------------------------------------------------ collect
 
-void SceneDrawer::Collect(World& world) {
+void SceneDrawer::Collect(World& world, int width, int height, FrameSignature& signature) {
   items_.clear();
   cameras_.clear();
   light_ = nullptr;
@@ -211,12 +215,12 @@ void SceneDrawer::Collect(World& world) {
         if (mf && mf->mesh)
           AddItems(
               mf->mesh, mr->layer, o.transform().localToWorldMatrix(),
-              [mr](int i) { return mr->MaterialFor(i); }, world.log);
+              [mr](int i) { return mr->MaterialFor(i); }, world.log, signature);
       } else if (auto* smr = dynamic_cast<SkinnedMeshRenderer*>(comp)) {
         if (smr->material)
           AddItems(
               smr->BakedMesh(), smr->layer, o.transform().localToWorldMatrix(),
-              [smr](int) { return smr->material; }, world.log);
+              [smr](int) { return smr->material; }, world.log, signature);
       } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
         cameras_.push_back(cam);
       } else if (auto* l = dynamic_cast<Light*>(comp)) {
@@ -227,17 +231,61 @@ void SceneDrawer::Collect(World& world) {
   });
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+  signature.Add(width);
+  signature.Add(height);
+  for (const Camera* c : cameras_) {
+    signature.Add(c->transform().localToWorldMatrix());
+    signature.Add(c->fieldOfView);
+    signature.Add(c->nearClipPlane);
+    signature.Add(c->farClipPlane);
+    signature.Add(c->backgroundColor);
+    signature.Add(c->clearFlags);
+    signature.Add(c->depth);
+    signature.Add(c->rect);
+    signature.Add(c->cullingMask);
+    signature.Add(c->redrawEvery);
+    signature.Add(c->redrawDistance);
+  }
+  if (light_) {
+    signature.Add(light_->transform().forward());
+    signature.Add(light_->color);
+    signature.Add(light_->intensity);
+  }
+  const RenderSettings& rs = world.Get<RenderSettings>();
+  signature.Add(rs.ambientLight);
+  signature.Add(rs.fog);
+  signature.Add(rs.fogMode);
+  signature.Add(rs.fogColor);
+  signature.Add(rs.fogDensity);
+  signature.Add(rs.fogStartDistance);
+  signature.Add(rs.fogEndDistance);
+  signature.Add(rs.fogDeepColor);
+  signature.Add(rs.fogSurfaceHeight);
+  signature.Add(rs.fogDeepRange);
+  // The water's ripples move with time by themselves.
+  for (const Item& it : items_)
+    if (it.shader == SurfaceShader::Water) {
+      signature.Add(std::fmod(world.time.time, 3600.0));
+      break;
+    }
+  // Uploads since the last frame (smaller mip levels, coarser copies) change how things look.
+  signature.Add(resources_.generation());
 }
 
 template <class MaterialFor>
 void SceneDrawer::AddItems(const Mesh* mesh, int layer, const Matrix4x4& model,
-                           MaterialFor materialFor, Log& log) {
+                           MaterialFor materialFor, Log& log, FrameSignature& signature) {
   const GpuMesh* gm = resources_.MeshFor(mesh);
   if (!gm) return;
   const uint32_t layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0;
   const Vector3 center = model.MultiplyPoint(gm->center);
   const Vector3 extents = TransformedExtents(model, gm->extents);
   const float radius = gm->extents.magnitude() * MaxScale(model);
+  signature.Add(mesh->serial());
+  signature.Add(mesh->version());
+  signature.Add(layerBit);
+  signature.Add(model);
   for (int i = 0; i < static_cast<int>(gm->subMeshes.size()); ++i) {
     const Material* mat = materialFor(i);
     if (!mat || gm->subMeshes[i].second == 0) continue;
@@ -247,6 +295,13 @@ void SceneDrawer::AddItems(const Mesh* mesh, int layer, const Matrix4x4& model,
                 "'): drawn as Lit");
     items_.push_back(
         {shader, mat, gm, gm, i, layerBit, model, center, extents, radius, mat->color.a < 1, 0});
+    signature.Add(i);
+    signature.Add(shader);
+    signature.Add(mat->color);
+    signature.Add(mat->mainTextureScale);
+    signature.Add(mat->mainTextureOffset);
+    signature.Add(mat->mainTexture ? mat->mainTexture->serial() : 0);
+    signature.Add(mat->mainTexture ? mat->mainTexture->version() : 0);
   }
 }
 

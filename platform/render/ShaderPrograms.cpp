@@ -205,6 +205,12 @@ const PictureProgram& ShaderPrograms::picture() {
   return picture_;
 }
 
+void ShaderPrograms::Abandon() {
+  surfaces_.clear();
+  overlay_ = {};
+  picture_ = {};
+}
+
 ShaderPrograms::~ShaderPrograms() {
   for (auto& [key, p] : surfaces_)
     if (p.id) glDeleteProgram(p.id);

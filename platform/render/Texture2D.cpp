@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_FAILURE_USERMSG
@@ -42,55 +43,34 @@ std::unique_ptr<Texture2D> Texture2D::Load(const std::string& path, Log& log) {
 namespace {
 
 // The biggest file read as a picture: more than a picture of kMaxSide a side needs.
-constexpr long kMaxFileBytes = 512L << 20;
-
-bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    error = std::strerror(errno);
-    return false;
-  }
-  long size = -1;
-  if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
-  std::rewind(file);
-  if (size < 0 || size > kMaxFileBytes) {
-    error = size < 0 ? "the file cannot be read to its end" : "the file is larger than 512 MB";
-    std::fclose(file);
-    return false;
-  }
-  bytes.resize(static_cast<size_t>(size));
-  const size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
-  if (read != bytes.size()) {
-    error = "the file cannot be read to its end";
-    return false;
-  }
-  return true;
-}
+constexpr size_t kMaxFileBytes = size_t{512} << 20;
 
 // Whether every chunk of a PNG file ends inside the file. The decoder reserves the memory a data
 // chunk claims before reading it, so a few bytes claiming two gigabytes would have it reserve
 // them. Files that are no PNG are left to the decoder to refuse.
-bool ChunksFit(const std::vector<unsigned char>& bytes) {
+bool ChunksFit(const std::string& file) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+  const size_t size = file.size();
   static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return true;
+  if (size < 8 || std::memcmp(bytes, kSignature, 8) != 0) return true;
   size_t at = 8;
   // Up to the end chunk, after which the decoder reads nothing.
-  while (bytes.size() - at >= 12) {
+  while (size - at >= 12) {
     const size_t length = (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) |
                           (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
-    if (length > bytes.size() - at - 12) return false;
+    if (length > size - at - 12) return false;
     if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return true;
     at += 12 + length;
   }
-  return at == bytes.size();
+  return at == size;
 }
 
 }  // namespace
 
 std::unique_ptr<Texture2D> Texture2D::Decode(const std::string& path, std::string& error) {
-  std::vector<unsigned char> bytes;
-  if (!ReadFile(path, bytes, error)) return nullptr;
+  std::string bytes;
+  if (RegularFile::Read(path, kMaxFileBytes, bytes, error) != RegularFile::Result::Read)
+    return nullptr;
   if (!ChunksFit(bytes)) {
     error = "the PNG file is damaged: a chunk runs past its end";
     return nullptr;
@@ -98,14 +78,15 @@ std::unique_ptr<Texture2D> Texture2D::Decode(const std::string& path, std::strin
   const int size = static_cast<int>(bytes.size());
   int w = 0, h = 0, n = 0;
   // The size comes from the header; a picture too big to draw is not decoded at all.
-  if (stbi_info_from_memory(bytes.data(), size, &w, &h, &n) && (w > kMaxSide || h > kMaxSide)) {
+  const auto* png = reinterpret_cast<const stbi_uc*>(bytes.data());
+  if (stbi_info_from_memory(png, size, &w, &h, &n) && (w > kMaxSide || h > kMaxSide)) {
     error = "the picture is " + std::to_string(w) + " x " + std::to_string(h) +
             " pixels, more than " + std::to_string(kMaxSide) + " on a side";
     return nullptr;
   }
   // The per-thread switch: pictures are decoded on worker threads too.
   stbi_set_flip_vertically_on_load_thread(1);
-  unsigned char* data = stbi_load_from_memory(bytes.data(), size, &w, &h, &n, 4);
+  unsigned char* data = stbi_load_from_memory(png, size, &w, &h, &n, 4);
   if (!data) {
     error = stbi_failure_reason();
     return nullptr;

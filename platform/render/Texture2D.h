@@ -43,6 +43,8 @@ class Texture2D {
   uint32_t version() const { return version_; }
   // Expires when this texture is destroyed or assigned over (see Liveness.h).
   std::weak_ptr<const int> liveness() const { return liveness_.token(); }
+  // Never the same for two textures of the run, nor for one assigned over (see Liveness.h).
+  uint64_t serial() const { return liveness_.serial(); }
 
  private:
   int width_, height_;

@@ -1,6 +1,7 @@
 #include "platform/render/TextureLoader.h"
 
 #include <atomic>
+#include <chrono>
 #include <utility>
 
 #include "platform/render/Texture2D.h"
@@ -43,55 +44,65 @@ std::unique_ptr<Texture2D> TextureRequest::TakeTexture() {
 TextureLoader::TextureLoader(World&) {}
 
 TextureLoader::~TextureLoader() {
+  // Long enough for a large picture that is being decoded, short enough not to be felt.
+  constexpr auto kExitWait = std::chrono::milliseconds(250);
+  bool idle = true;
   {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
+    std::unique_lock lock(shared_->mutex);
+    shared_->stopping = true;
+    shared_->wake.notify_all();
+    idle = shared_->idle.wait_for(lock, kExitWait, [this] { return !shared_->busy; });
   }
-  wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  if (!worker_.joinable()) return;
+  if (idle)
+    worker_.join();
+  else
+    worker_.detach();
 }
 
 std::unique_ptr<TextureRequest> TextureLoader::Get(const std::string& path) {
   auto job = std::make_shared<TextureJob>();
   job->path = path;
   {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(job);
-    ++unfinished_;
-    if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+    std::lock_guard lock(shared_->mutex);
+    shared_->queue.push_back(job);
+    ++shared_->unfinished;
+    if (!worker_.joinable()) worker_ = std::thread([shared = shared_] { Work(shared); });
   }
-  wake_.notify_one();
+  shared_->wake.notify_one();
   return std::make_unique<TextureRequest>(job);
 }
 
 size_t TextureLoader::pending() const {
-  std::lock_guard lock(mutex_);
-  return unfinished_;
+  std::lock_guard lock(shared_->mutex);
+  return shared_->unfinished;
 }
 
 void TextureLoader::WaitForWorker() {
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return (queue_.empty() && !busy_) || stopping_; });
+  std::unique_lock lock(shared_->mutex);
+  shared_->idle.wait(
+      lock, [this] { return (shared_->queue.empty() && !shared_->busy) || shared_->stopping; });
 }
 
 void TextureLoader::PreUpdate() {
   std::vector<std::shared_ptr<TextureJob>> ready;
   {
-    std::lock_guard lock(mutex_);
-    ready.swap(finished_);
-    unfinished_ -= ready.size();
+    std::lock_guard lock(shared_->mutex);
+    ready.swap(shared_->finished);
+    shared_->unfinished -= ready.size();
   }
   for (auto& job : ready) job->done = true;
 }
 
-void TextureLoader::Work() {
-  std::unique_lock lock(mutex_);
+void TextureLoader::Work(const std::shared_ptr<Shared>& shared) {
+  Shared& s = *shared;
+  std::unique_lock lock(s.mutex);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
-    std::shared_ptr<TextureJob> job = std::move(queue_.front());
-    queue_.pop_front();
-    busy_ = true;
+    s.wake.wait(lock, [&] { return s.stopping || !s.queue.empty(); });
+    if (s.stopping) return;
+    std::shared_ptr<TextureJob> job = std::move(s.queue.front());
+    s.queue.pop_front();
+    s.busy = true;
     lock.unlock();
 
     std::unique_ptr<Texture2D> texture;
@@ -105,8 +116,8 @@ void TextureLoader::Work() {
     lock.lock();
     job->texture = std::move(texture);
     job->error = std::move(error);
-    finished_.push_back(std::move(job));
-    busy_ = false;
-    if (queue_.empty()) idle_.notify_all();
+    s.finished.push_back(std::move(job));
+    s.busy = false;
+    s.idle.notify_all();
   }
 }

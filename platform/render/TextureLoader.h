@@ -5,8 +5,10 @@
 // with world.Get<TextureLoader>(); it works headless too (it reads files, it draws nothing).
 //
 // The worker starts with the first request and stops with the loader; requests that are still
-// unfinished then never finish. A failure (a missing file, a picture that cannot be decoded)
-// ends its request with an error text and touches nothing else.
+// unfinished then never finish. The loader waits a moment for a worker that is still reading,
+// and no longer: one stuck on a disk that does not answer is left to end on its own, so that
+// quitting never hangs. A failure (a missing file, a picture that cannot be decoded) ends its
+// request with an error text and touches nothing else.
 #pragma once
 
 #include <condition_variable>
@@ -40,14 +42,19 @@ class TextureLoader : public Subsystem {
   void PreUpdate() override;
 
  private:
-  void Work();
+  // What the loader and its worker share; the worker keeps it alive should it outlive the
+  // loader.
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable wake, idle;
+    std::deque<std::shared_ptr<TextureJob>> queue;      // waiting for the worker
+    std::vector<std::shared_ptr<TextureJob>> finished;  // read, waiting for the next frame
+    size_t unfinished = 0;                              // asked for, not yet handed over
+    bool busy = false;                                  // the worker holds a job
+    bool stopping = false;
+  };
+  static void Work(const std::shared_ptr<Shared>& shared);
 
-  mutable std::mutex mutex_;
-  std::condition_variable wake_, idle_;
-  std::deque<std::shared_ptr<TextureJob>> queue_;      // waiting for the worker
-  std::vector<std::shared_ptr<TextureJob>> finished_;  // read, waiting for the next frame
-  size_t unfinished_ = 0;                              // asked for, not yet handed over
-  bool busy_ = false;                                  // the worker holds a job
-  bool stopping_ = false;
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
   std::thread worker_;
 };

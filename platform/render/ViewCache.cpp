@@ -32,8 +32,13 @@ ViewCache::ViewCache(ShaderPrograms& programs) : programs_(programs) {
 
 ViewCache::~ViewCache() {
   for (auto& [camera, p] : pictures_) Free(p);
-  glDeleteVertexArrays(1, &vao_);
-  glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+}
+
+void ViewCache::Abandon() {
+  pictures_.clear();
+  vao_ = vbo_ = 0;
 }
 
 void ViewCache::Free(Picture& p) {

@@ -11,6 +11,13 @@
 //   phone turned), the element keeps its anchoredPosition and its localPosition follows, so an
 //   element anchored to a corner stays in that corner.
 // - localScale (x, y) and the z rotation of localRotation apply to drawing and hit tests.
+// - An element with a frameHeight is laid out as usual, but its own units (its children's, the
+//   moves of their tweens) are such that frameHeight of them span its height: a panel built for
+//   a 720-unit-high screen, in a frame that fills the canvas, keeps its size to the screen's
+//   height and a slide of -720 still takes it off the screen, on a 4:3 tablet as on a 21:9 phone.
+// - An element set to fill the screen (FillScreen) covers the whole screen, the parts outside
+//   the canvas's safe area included, wherever its parents are: backdrops. Its anchors, size,
+//   position and scale are deliberately not used; its children are laid out in it as usual.
 #pragma once
 
 #include <array>
@@ -25,6 +32,8 @@ class RectTransform : public Component {
   Vector2 anchorMax{0.5f, 0.5f};
   Vector2 pivot{0.5f, 0.5f};
   Vector2 sizeDelta{100, 100};
+  float frameHeight = 0;    // 0: the element's units are its parent's
+  bool fillScreen = false;  // see FillScreen()
 
   // The pivot's offset from the anchor reference point, canvas units.
   Vector2 anchoredPosition() const;
@@ -41,6 +50,8 @@ class RectTransform : public Component {
   void SetAnchors(Vector2 min, Vector2 max);
   // Fills the parent exactly: anchors 0..1, no size delta, no offset.
   void Stretch();
+  // Covers the whole screen, whatever the parent (see the header comment).
+  void FillScreen() { fillScreen = true; }
   // Anchors both anchor points at `anchor`, sets the pivot and size, and places the pivot at
   // `position` from the anchor: how most elements of a screen are laid out.
   void Place(Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size);

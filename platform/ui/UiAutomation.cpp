@@ -145,8 +145,10 @@ bool FindJoystick(World& world, Vector2& centre, float& radiusPixels, std::strin
 
 Vector2 CanvasToScreen(World& world, Vector2 canvasPoint) {
   std::vector<Canvas*> canvases = world.Get<UiSystem>().DrawOrder();
-  if (!canvases.empty()) return canvasPoint * canvases.front()->scaleFactor();
-  return canvasPoint * Canvas::ScaleFactorFor(world.screen.size);
+  const float scale =
+      canvases.empty() ? Canvas::ScaleFactorFor(world.screen) : canvases.front()->scaleFactor();
+  const Rect safe = world.screen.safeArea();
+  return Vector2{safe.x, safe.y} + canvasPoint * scale;
 }
 
 const Text* FindTextIn(GameObject& object) {

@@ -36,7 +36,8 @@ std::vector<UiTarget> FindClickTargets(World& world);
 std::vector<UiTarget> FindPressTargets(World& world);
 // The centre and radius (screen pixels) of the active, interactable on-screen joystick.
 bool FindJoystick(World& world, Vector2& centre, float& radiusPixels, std::string& error);
-// A point in the canvas units of the first canvas drawn (origin bottom left) in screen pixels.
+// A point in the canvas units of the first canvas drawn (origin at the bottom left of the safe
+// area, which the canvas covers) in screen pixels.
 Vector2 CanvasToScreen(World& world, Vector2 canvasPoint);
 // The first text label on the active object of that name or below it (a Text, or the label of an
 // InputField, brought up to date with the field). nullptr when there is none. Valid until the

@@ -1,5 +1,6 @@
 #include "platform/ui/UiLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -29,6 +30,18 @@ std::array<Vector2, 4> UiSpace::ScreenCorners() const {
           toScreen.Apply({x0, y1})};
 }
 
+Rect UiSpace::ScreenBounds() const {
+  auto corners = ScreenCorners();
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vector2& c : corners) {
+    x0 = std::min(x0, c.x);
+    x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y);
+    y1 = std::max(y1, c.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Vector2 UiSpace::ScreenCentre() const {
   return toScreen.Apply({rect.x + rect.width / 2, rect.y + rect.height / 2});
 }
@@ -42,10 +55,24 @@ bool UiSpace::ContainsScreenPoint(Vector2 screen) const {
 
 namespace ui_layout {
 namespace {
-UiSpace ScreenSpace(Vector2 screen, float scale) {
-  Vector2 size = screen / scale;
+// The rectangle `area` of the screen (pixels, origin bottom left) at `scale` pixels per unit:
+// canvas units around its centre.
+UiSpace AreaSpace(Rect area, float scale) {
+  const Vector2 size = Vector2{area.width, area.height} / scale;
   return {{-size.x / 2, -size.y / 2, size.x, size.y},
-          {scale, 0, 0, scale, screen.x / 2, screen.y / 2}};
+          {scale, 0, 0, scale, area.x + area.width / 2, area.y + area.height / 2}};
+}
+
+UiSpace WholeScreen(const Screen& screen, float scale) {
+  return AreaSpace({0, 0, screen.size.x, screen.size.y}, scale);
+}
+
+// The root canvas above `object` (itself included), or nullptr.
+const Canvas* RootCanvasOf(const GameObject& object) {
+  const Canvas* root = nullptr;
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (const Canvas* c = o->GetComponent<Canvas>()) root = c;
+  return root;
 }
 }  // namespace
 
@@ -57,26 +84,40 @@ bool IsRootCanvas(const GameObject& object) {
 }
 
 UiSpace CanvasSpace(const Canvas& canvas) {
-  return ScreenSpace(canvas.screenSize(), canvas.scaleFactor());
+  return AreaSpace(canvas.screen().safeArea(), canvas.scaleFactor());
+}
+
+UiSpace ScreenSpace(const GameObject& object) {
+  if (const Canvas* canvas = RootCanvasOf(object))
+    return WholeScreen(canvas->screen(), canvas->scaleFactor());
+  const Screen& screen = object.world().screen;
+  return WholeScreen(screen, Canvas::ScaleFactorFor(screen));
 }
 
 UiSpace ChildSpace(const UiSpace& parent, GameObject& child) {
   const Rect& p = parent.rect;
   Rect rect = p;
-  if (RectTransform* rt = child.GetComponent<RectTransform>()) {
+  float units = 1;  // parent units per unit of the child's own
+  RectTransform* rt = child.GetComponent<RectTransform>();
+  if (rt && rt->fillScreen) return ScreenSpace(child);
+  if (rt) {
     Vector2 size{(rt->anchorMax.x - rt->anchorMin.x) * p.width + rt->sizeDelta.x,
                  (rt->anchorMax.y - rt->anchorMin.y) * p.height + rt->sizeDelta.y};
     Vector2 reference{
         p.x + (rt->anchorMin.x + (rt->anchorMax.x - rt->anchorMin.x) * rt->pivot.x) * p.width,
         p.y + (rt->anchorMin.y + (rt->anchorMax.y - rt->anchorMin.y) * rt->pivot.y) * p.height};
     rt->FollowAnchorReference(reference);
+    if (rt->frameHeight > 0 && size.y > 0) {
+      units = size.y / rt->frameHeight;
+      size = size / units;
+    }
     rect = {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y};
   }
   const Transform& t = child.transform();
   // The rotation is applied to the scaled axes and projected onto the screen plane, so a z turn
   // rotates the element and anything else merely foreshortens it.
-  Vector3 ex = t.localRotation * Vector3{t.localScale.x, 0, 0};
-  Vector3 ey = t.localRotation * Vector3{0, t.localScale.y, 0};
+  Vector3 ex = t.localRotation * Vector3{t.localScale.x * units, 0, 0};
+  Vector3 ey = t.localRotation * Vector3{0, t.localScale.y * units, 0};
   Affine2 local{ex.x, ex.y, ey.x, ey.y, t.localPosition.x, t.localPosition.y};
   return {rect, parent.toScreen * local};
 }
@@ -96,8 +137,8 @@ UiSpace Resolve(GameObject& object) {
     space = CanvasSpace(*chain[top]->GetComponent<Canvas>());
     next = top;  // the canvas itself is not laid out
   } else {
-    Vector2 screen = object.world().screen.size;
-    space = ScreenSpace(screen, Canvas::ScaleFactorFor(screen));
+    const Screen& screen = object.world().screen;
+    space = AreaSpace(screen.safeArea(), Canvas::ScaleFactorFor(screen));
     next = chain.size();
   }
   while (next-- > 0) space = ChildSpace(space, *chain[next]);

@@ -24,11 +24,15 @@ PauseDialog BuildPauseDialog(World& w, const InterfaceAssets& a, Transform* canv
        {"MainMenu", LabelledButton(a.blueButton, "MAIN MENU"), d.script, "MainMenuClicked"},
        {"Levels", LabelledButton(a.blueButton, "LEVELS"), d.script, "LevelsClicked"}});
   KitToggle sfx =
-      AddToggle(w, "SfxButton", panel, {Anchor::kCentre, Anchor::kCentre, {-64, -218}, {96, 96}},
+      AddToggle(w, "SfxButton", panel, {Anchor::kCentre, Anchor::kCentre, {-128, -218}, {96, 96}},
                 a.soundOn, a.soundOff, d.script, "SfxClicked");
   KitToggle mfx =
-      AddToggle(w, "MfxButton", panel, {Anchor::kCentre, Anchor::kCentre, {64, -218}, {96, 96}},
+      AddToggle(w, "MfxButton", panel, {Anchor::kCentre, Anchor::kCentre, {0, -218}, {96, 96}},
                 a.musicOn, a.musicOff, d.script, "MfxClicked");
+  ButtonSpec controls;
+  controls.picture = a.controls;
+  AddButton(w, "ControlsButton", panel, {Anchor::kCentre, Anchor::kCentre, {128, -218}, {96, 96}},
+            controls, d.script, "ControlsClicked");
 
   d.script->dialog = d.panel;
   d.script->sfxBtn = sfx.button.image;

@@ -1,7 +1,8 @@
 // The pause menu "PauseDialog", opened by the HUD's pause button and by the back key: the dim
 // backdrop and the panel "Dialog", waiting below the screen, with the level, the resume,
-// restart, main-menu and level-list buttons and the sound-effects and music toggles. The scene
-// sets its two confirmation dialogs.
+// restart, main-menu and level-list buttons, the sound-effects and music toggles and the
+// controls button beside them. The scene sets its two confirmation dialogs and the controls
+// dialog.
 #pragma once
 
 #include "scenes/SceneKitUi.h"

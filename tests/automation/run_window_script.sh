@@ -6,15 +6,8 @@
 set -u
 whale="$1" script="$2"
 shift 2
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
-out="$(SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null timeout 120 \
-  "$whale" --window 640x360 --data "$dir" --script "$script" 2>&1)"
-code=$?
-if [[ "$code" != 0 ]]; then
-  printf 'exit code %s, expected 0; output:\n%s\n' "$code" "$out"
-  exit 1
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/window_run.sh"
+run_in_window "$whale" "$script"
 for picture in "$@"; do
   signature="$(head -c 8 "$dir/$picture" 2>/dev/null | od -An -tx1 | tr -d ' \n')"
   if [[ "$signature" != "89504e470d0a1a0a" ]]; then

@@ -13,8 +13,8 @@
 // A texture is drawable from its first upload; its smaller mip levels are made on a worker
 // thread and added in a later frame (until then it is drawn from its full size alone), since a
 // software driver's own glGenerateMipmap draws them through its pipeline on the calling thread
-// and costs the first frame tens of milliseconds a texture. Interface pictures, drawn at their
-// size, get none.
+// and costs the first frame tens of milliseconds a texture (SetLevelsAtOnce waits for them
+// instead). Interface pictures, drawn at their size, get none.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +38,7 @@ struct GpuMesh {
   uint32_t version = 0;
   std::weak_ptr<const int> liveness;
   bool valid = false;    // whether the mesh at `version` could be drawn
-  bool changed = false;  // uploaded more than once
+  bool changed = false;  // uploaded more than once (on this context or a lost one)
   uint32_t scene = 0;    // the last scene that used it (see GpuResources::FreeUnused)
   // Coarser copies, coarsest last; each is drawn below the screen size in `lodPixels`.
   std::vector<GpuMesh> lods;
@@ -60,7 +60,7 @@ class GpuResources {
   // The uploaded mesh (vertex attributes 0-3 set up in its vertex array); nullptr for an invalid
   // or empty mesh.
   const GpuMesh* MeshFor(const Mesh* mesh);
-  // Frees the copies of destroyed objects.
+  // Frees the copies of destroyed objects, and adds the smaller mip levels that are ready.
   void Sweep();
   // A new scene begins: from now on use counts for it.
   void BeginScene();
@@ -70,7 +70,17 @@ class GpuResources {
   void FreeUnused();
   // What the copies of textures and meshes take, their smaller levels and coarser copies too.
   size_t bytes() const;
+  // The GL context is gone, and every GPU copy with it: forgets them without deleting anything,
+  // and makes its own white texture again on the current context. What it has learnt stays: a
+  // mesh seen changing (a swimming body) is uploaded as one again, without coarser copies.
+  void ContextLost();
   unsigned whiteTexture() const { return white_; }
+  // Counts what changed how things are drawn: uploads, mip levels added, coarser copies made.
+  uint64_t generation() const { return generation_; }
+  // While on, a texture's smaller levels are waited for and uploaded in the frame that first
+  // draws it: for the first frame on a context made again, which must show the pictures the
+  // player had, whole (see Renderer.h).
+  void SetLevelsAtOnce(bool atOnce) { levelsAtOnce_ = atOnce; }
 
  private:
   struct GpuTexture {
@@ -83,13 +93,18 @@ class GpuResources {
     std::future<std::vector<std::vector<uint8_t>>> levels;  // levels 1 and smaller, being made
   };
   void Upload(const Mesh& mesh, GpuMesh& gpu);
+  // Adds a texture's smaller levels once they have been made (`wait`: waits for them).
+  void AddReadyLevels(GpuTexture& t, int width, int height, bool wait);
   // Mip levels 1 and smaller of an RGBA picture, made from a copy (on a worker thread).
   static std::vector<std::vector<uint8_t>> MipLevels(std::vector<uint8_t> pixels, int width,
                                                      int height);
   void MakeLods(const Mesh& mesh, GpuMesh& gpu);
+  void MakeWhite();
   static void Free(GpuMesh& gpu);
   std::unordered_map<const Texture2D*, GpuTexture> textures_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   unsigned white_ = 0;
   uint32_t scene_ = 0;
+  uint64_t generation_ = 0;
+  bool levelsAtOnce_ = false;
 };

@@ -34,6 +34,9 @@ class OverlayRenderer : public Overlay2D {
   void Begin(int width, int height, unsigned sampler);
   void End();
   int drawCalls() const { return drawCalls_; }
+  // The GL context is gone with the atlas and the buffers: forgets them without deleting
+  // anything.
+  void Abandon();
 
   void DrawQuad(const std::array<Vector2, 4>& corners, const Texture2D* texture, const Rect& uv,
                 Color color) override;

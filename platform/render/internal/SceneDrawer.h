@@ -24,6 +24,7 @@
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/FrameFigures.h"
+#include "platform/render/internal/FrameSignature.h"
 #include "platform/render/internal/ShaderPrograms.h"
 #include "platform/render/internal/ViewCache.h"
 
@@ -43,13 +44,20 @@ class SceneDrawer {
   SceneDrawer(const SceneDrawer&) = delete;
   SceneDrawer& operator=(const SceneDrawer&) = delete;
 
-  // Draws the world's cameras into a screen of `width` × `height` pixels; `figures` gets the
-  // calls and triangles of each camera and the scene's totals (the interface's calls are not
-  // counted here).
+  // Walks the world for what the next frame draws (surfaces, cameras, the first light) and adds
+  // to `signature` everything that decides the 3D part of its picture on a screen of `width` ×
+  // `height` pixels.
+  void Collect(World& world, int width, int height, FrameSignature& signature);
+  // Draws what Collect found into a screen of `width` × `height` pixels; `figures` gets the calls
+  // and triangles of each camera and the scene's totals (the interface's calls are not counted
+  // here).
   void Draw(World& world, int width, int height, FrameFigures& figures);
   // Counts the textures of every surface of the last frame as used, those culled too (their
   // meshes count as used whenever they are collected).
   void KeepTextures();
+  // The GL context is gone with every buffer and kept picture: forgets them without deleting
+  // anything.
+  void Abandon();
 
  private:
   // One sub-mesh of one object, ready to draw.
@@ -74,10 +82,9 @@ class SceneDrawer {
   struct Lighting;
   struct View;
 
-  void Collect(World& world);
   template <class MaterialFor>
   void AddItems(const Mesh* mesh, int layer, const Matrix4x4& model, MaterialFor materialFor,
-                Log& log);
+                Log& log, FrameSignature& signature);
   static void ClearScreenIfUncovered(const Camera* first);
   static bool MakeView(const Camera& camera, int screenWidth, int screenHeight, View& view);
   static void SetViewport(int x, int y, int width, int height);

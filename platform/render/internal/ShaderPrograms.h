@@ -54,6 +54,8 @@ class ShaderPrograms {
   const PictureProgram& picture();
   // The shader for a material's shader name; false (and Lit) for an unknown name.
   static bool Parse(const std::string& name, SurfaceShader& out);
+  // The GL context is gone with every program: forgets them without deleting anything.
+  void Abandon();
 
  private:
   // `prelude(GL shader type)` is inserted before the body of each stage.

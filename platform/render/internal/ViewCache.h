@@ -52,6 +52,8 @@ class ViewCache {
   // Draws the kept picture, as seen from the eye of the last Showable() or Stored(), into the
   // viewport (set by the caller). Leaves the depth test on and no sampler bound to unit 0.
   void Show(const Camera& camera);
+  // The GL context is gone with every kept picture: forgets them without deleting anything.
+  void Abandon();
 
  private:
   struct Picture {

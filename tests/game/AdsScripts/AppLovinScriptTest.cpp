@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ads/MediationSdk.h"
@@ -17,6 +18,34 @@ std::vector<double> RetryWaits(const AdsRuntime& runtime, size_t from) {
   for (size_t i = from + 1; i < times.size(); ++i)
     waits.push_back(std::round(times[i] - times[i - 1] - 1.0 / 60));
   return waits;
+}
+
+TEST_F(AdsScene, EveryMediationEventIsHandledByTheAdaptersHandlerOfThatName) {
+  Make();
+  const MediationSdk& sdk = world.Get<MediationSdk>();
+  using Names = std::vector<std::pair<std::string, MessageArg>>;
+  struct Case {
+    Names listeners;
+    const char* handler;
+  };
+  for (const Case& c : {
+           Case{sdk.onInterstitialLoaded.listenerNames(), "OnInterstitialLoadedEvent"},
+           Case{sdk.onInterstitialLoadFailed.listenerNames(), "OnInterstitialLoadFailedEvent"},
+           Case{sdk.onInterstitialDisplayed.listenerNames(), "OnInterstitialDisplayedEvent"},
+           Case{sdk.onInterstitialClicked.listenerNames(), "OnInterstitialClickedEvent"},
+           Case{sdk.onInterstitialHidden.listenerNames(), "OnInterstitialHiddenEvent"},
+           Case{sdk.onInterstitialDisplayFailed.listenerNames(),
+                "OnInterstitialAdFailedToDisplayEvent"},
+           Case{sdk.onRewardedLoaded.listenerNames(), "OnRewardedAdLoadedEvent"},
+           Case{sdk.onRewardedLoadFailed.listenerNames(), "OnRewardedAdLoadFailedEvent"},
+           Case{sdk.onRewardedDisplayed.listenerNames(), "OnRewardedAdDisplayedEvent"},
+           Case{sdk.onRewardedClicked.listenerNames(), "OnRewardedAdClickedEvent"},
+           Case{sdk.onRewardedRevenuePaid.listenerNames(), "OnRewardedAdRevenuePaidEvent"},
+           Case{sdk.onRewardedHidden.listenerNames(), "OnRewardedAdHiddenEvent"},
+           Case{sdk.onRewardedDisplayFailed.listenerNames(), "OnRewardedAdFailedToDisplayEvent"},
+           Case{sdk.onRewardedReceivedReward.listenerNames(), "OnRewardedAdReceivedRewardEvent"},
+       })
+    EXPECT_EQ(c.listeners, (Names{{c.handler, {}}})) << c.handler;
 }
 
 TEST_F(AdsScene, FailedLoadsWaitLongerEachTimeUpToAMinuteAndASuccessStartsAgain) {

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "GameState/PrefKeys.h"
+#include "platform/input/Rumble.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "tests/game/GameFixture.h"
 
@@ -22,6 +24,23 @@ TEST_F(Touches, AFishNamedObjectComesOutOfTheWhaleAtSixTenthsOfItsSpeed) {
   EXPECT_EQ(CountObjects("BigFish_03"), 1);
   EXPECT_EQ(level->fishCount, 0);
   EXPECT_FALSE(completeDialog->activeSelf());
+}
+
+// Every fish eaten and every coin taken is felt as one short pulse, while vibration is on.
+TEST_F(Touches, EachBiteAndCoinIsAShortPulseAndNothingWithVibrationOff) {
+  const std::vector<Rumble::Pulse>& pulses = world.Get<Rumble>().pulses();
+  Eat("Fish", "Fish");
+  Eat("Coin", "Coin");
+  ASSERT_EQ(pulses.size(), 2u);
+  for (const Rumble::Pulse& p : pulses) {
+    EXPECT_EQ(p.name, "SHORT");
+    EXPECT_LT(p.seconds, 0.1f);
+  }
+  prefs.SetInt(PrefKeys::Vibration, 0);
+  Eat("Fish", "Fish");
+  Eat("Coin", "Coin");
+  EXPECT_EQ(pulses.size(), 2u);
+  EXPECT_EQ(CountObjects("Fish"), 0);  // eaten all the same
 }
 
 TEST_F(Touches, TheChestCompletesTheLevelAtContact) {

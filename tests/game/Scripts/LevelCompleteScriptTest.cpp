@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "Scripts/LevelCompleteScript.h"
 #include "Scripts/RateScript.h"
 #include "Scripts/StarAnimationScript.h"
+#include "platform/input/Rumble.h"
 #include "platform/tween/Tweener.h"
 #include "tests/game/AdsGameFixture.h"
 
@@ -130,13 +132,28 @@ TEST_F(LevelComplete, PaysUnlocksAndShowsThePanelOnItsTimeline) {
   EXPECT_EQ(LogCount("Interstitial ad full screen content opened"), 1);
 }
 
+// The win is felt as one long pulse, when it happens.
+TEST_F(LevelComplete, TheWinIsALongPulse) {
+  Build(1, true);
+  const std::vector<Rumble::Pulse>& pulses = world.Get<Rumble>().pulses();
+  Frames(1);
+  EXPECT_TRUE(pulses.empty());
+  Complete();
+  Seconds(4);
+  ASSERT_EQ(pulses.size(), 1u);
+  EXPECT_EQ(pulses[0].name, "LONG");
+  EXPECT_GE(pulses[0].seconds, 0.3f);
+}
+
 TEST_F(LevelComplete, TheRewardIsPaidOnEveryCompletionAndTheUnlockNeverLowers) {
   struct Case {
     int level, unlockedBefore, coinsBefore, unlockedAfter;
     const char* balance;
   };
+  // A balance near the largest int (free mode takes it there fast) stays the largest int.
   for (Case c : {Case{1, 1, 0, 2, "300"}, Case{3, 7, 500, 7, "800"}, Case{10, 5, 0, 11, "1000"},
-                 Case{11, 3, 0, 12, "10000000"}}) {
+                 Case{11, 3, 0, 12, "10000000"}, Case{3, 7, INT_MAX - 100, 7, "2147483647"},
+                 Case{11, 12, INT_MAX, 12, "2147483647"}}) {
     SCOPED_TRACE(c.level);
     prefs.SetInt(PrefKeys::UnlockedLevels, c.unlockedBefore);
     prefs.SetInt(PrefKeys::Coins, c.coinsBefore);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,8 @@
 #include "GameState/LevelsData.h"
 #include "GameState/PrefKeys.h"
 #include "Scripts/LevelManagerScript.h"
+#include "platform/ads/AdsRuntime.h"
+#include "platform/input/Rumble.h"
 #include "platform/render/Texture2D.h"
 #include "scenes/Scenes.h"
 #include "tests/game/GameFixture.h"
@@ -128,8 +131,16 @@ TEST_F(LevelScene, WithoutAnAdCoordinatorNoBannerIsAskedFor) {
     Build(3, [&] {
       if (object) Object("AdsManager");
     });
+    Seconds(2);  // time enough for a banner to be asked for, answered and shown
     EXPECT_EQ(manager->adsManager, nullptr);
-    EXPECT_FALSE(world.log.Contains("banner"));
+    // No banner view was made: the network was asked for none, and none is on screen.
+    const AdsRuntime* runtime = world.TryGet<AdsRuntime>();
+    const auto& loads = runtime ? runtime->loads() : std::vector<AdsRuntime::LoadRecord>{};
+    EXPECT_EQ(std::count_if(loads.begin(), loads.end(),
+                            [](const AdsRuntime::LoadRecord& l) { return l.kind == "banner"; }),
+              0);
+    EXPECT_EQ(world.Find("TopBanner"), nullptr);
+    EXPECT_EQ(world.Find("TopLeftBanner"), nullptr);
     EXPECT_EQ(ActiveContent(), std::vector<int>{2});  // the rest of the set-up still ran
   }
 }
@@ -240,6 +251,7 @@ TEST_F(LevelScene, TimeUpHidesTheHudAtOnceAndOpensTheFailDialogAfterOneAndAQuart
   Build(1);
   Frames(1);
   manager->LevelFailed();
+  EXPECT_TRUE(world.Get<Rumble>().WasPlayed("LONG"));  // the loss is felt
   EXPECT_FALSE(gameUI->activeSelf());
   EXPECT_TRUE(timeUp->activeSelf());
   EXPECT_FALSE(failDialog->activeSelf());

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include "GameState/PrefKeys.h"
@@ -239,11 +240,11 @@ TEST_F(PauseMenu, RestartAsksFirstAndNoReturnsToTheFrozenMenu) {
 
   ASSERT_TRUE(Tap("RestartClicked"));
   Seconds(0.8);
-  GameObject* before = root;
+  const uint64_t before = root->id();  // ids, not addresses: a new object may reuse the memory
   ASSERT_TRUE(Tap("RestartClicked"));  // yes
   EXPECT_EQ(Scale(), 1);
   EXPECT_EQ(Constansts::SceneToLoad.value_or("null"), "Level");
-  EXPECT_NE(root, before);  // the level was built anew
+  EXPECT_NE(root->id(), before);  // the level was built anew
   EXPECT_FALSE(root->activeSelf());
 }
 

@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 
 #include "GameState/Constansts.h"
@@ -129,19 +130,38 @@ TEST_F(WhaleSelection, BuyingAWhaleSpendsItsPriceAndSelectsIt) {
   EXPECT_FALSE(Marked(0));
 }
 
-TEST_F(WhaleSelection, AWatchedVideoPaysAHundredCoins) {
-  prefs.SetInt(PrefKeys::Coins, 50);
+// Each network here reports the reward twice, as real SDKs have been seen to; a balance near the
+// largest int stays there instead of wrapping into a debt.
+TEST_F(WhaleSelection, AWatchedVideoPaysAHundredCoinsOnceWhicheverNetworkShowsIt) {
   Ads();
+  runtime.settings.first.repeatRewardCallback = true;
+  runtime.settings.mediation.repeatRewardCallback = true;
   Build();
-  selection->FreeCoinsClicked();
-  EXPECT_TRUE(video->activeSelf());
-  selection->WatchVideoClicked();
-  EXPECT_FALSE(video->activeSelf());
-  ASSERT_TRUE(overlay.showing());
-  CloseAd(AdOverlay::kRewardedLength);
-  EXPECT_EQ(prefs.GetInt(PrefKeys::Coins, 0), 150);
-  EXPECT_EQ(coins->text, "150");
-  EXPECT_EQ(PlayCount("Reward"), 1);
+  struct Case {
+    int adCount;
+    AdNetwork network;
+    int before, after;
+    const char* shown;
+  };
+  for (Case c :
+       {Case{0, AdNetwork::First, 50, 150, "150"}, Case{1, AdNetwork::Mediation, 50, 150, "150"},
+        Case{1, AdNetwork::Mediation, INT_MAX - 50, INT_MAX, "2,147,483,647"}}) {
+    SCOPED_TRACE(c.before);
+    prefs.SetInt(PrefKeys::Coins, c.before);
+    Constansts::adCount = c.adCount;
+    world.Get<AudioSystem>().ClearPlayed();
+    selection->FreeCoinsClicked();
+    EXPECT_TRUE(video->activeSelf());
+    selection->WatchVideoClicked();
+    EXPECT_FALSE(video->activeSelf());
+    ASSERT_TRUE(overlay.showing());
+    EXPECT_EQ(overlay.showingNetwork(), c.network);
+    CloseAd(AdOverlay::kRewardedLength);
+    EXPECT_EQ(prefs.GetInt(PrefKeys::Coins, 0), c.after);
+    EXPECT_EQ(coins->text, c.shown);
+    EXPECT_EQ(PlayCount("Reward"), 1);
+    Seconds(1);  // the network loads its next video
+  }
 }
 
 TEST_F(WhaleSelection, AVideoClosedEarlyOrEndingAfterTheScreenHasGonePaysNothing) {

@@ -1,7 +1,7 @@
 // The frame-sequence player against its timeline: every frame of a few cycles is compared with
 // a model of the schedule (pictures, cover, the background's "FadeOut"), for several clip
-// lengths, a missing picture and an element of another name; and prefixes that would read
-// outside the streaming-assets folder.
+// lengths, a missing picture, pictures past the memory limit and an element of another name; and
+// prefixes that would read outside the streaming-assets folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,7 +97,8 @@ struct FramePlayer : GameFixture {
     for (size_t p = 0; p < rgba.size(); p += 4) rgba[p] = static_cast<uint8_t>(number * 10);
     ASSERT_TRUE(writer.Write(path, 4, 4, rgba));
   }
-  void Build(const std::string& name, int n, float r, const std::string& prefix = "/clip/frame") {
+  void Build(const std::string& name, int n, float r, const std::string& prefix = "/clip/frame",
+             size_t memoryLimit = 0) {
     world.Build([&] {
       background = Object("SceneBg")->AddComponent<Animator>();
       element = Panel(name, nullptr, {0, 0}, {320, 180});
@@ -107,6 +108,7 @@ struct FramePlayer : GameFixture {
       player->numberOfFrames = n;
       player->repeatAfterTime = r;
       player->framePrefix = prefix;
+      if (memoryLimit) player->frameMemoryLimit = memoryLimit;
     });
   }
   State Observe() const {
@@ -159,21 +161,30 @@ struct FramePlayer : GameFixture {
   }
 };
 
+// A missing picture, and pictures past the memory they may take together (here three pictures
+// of 4 x 4 fit), leave that one and the later ones empty.
 TEST_F(FramePlayer, PlaysItsTimelineWhateverTheClipsLengthAndRest) {
   struct Case {
     int n;
     float r;
     int missing;
+    bool overTheLimit;  // the pictures from `missing` on are there, but over the memory limit
   };
-  for (Case c : {Case{1, 2, 0}, Case{10, 2, 0}, Case{10, 2, 3}, Case{4, 3.5f, 0}}) {
+  for (Case c : {Case{1, 2, 0, false}, Case{10, 2, 0, false}, Case{10, 2, 3, false},
+                 Case{4, 3.5f, 0, false}, Case{10, 2, 4, true}}) {
     SCOPED_TRACE("N " + std::to_string(c.n) + " R " + std::to_string(c.r) + " missing " +
-                 std::to_string(c.missing));
+                 std::to_string(c.missing) + (c.overTheLimit ? " over the limit" : ""));
     world.log.Clear();
-    Pictures(c.n, c.missing);
-    Build("FreeMode", c.n, c.r);
+    Pictures(c.n, c.overTheLimit ? 0 : c.missing);
+    Build("FreeMode", c.n, c.r, "/clip/frame", c.overTheLimit ? 3 * 4 * 4 * 4 + 10 : 0);
     const double seconds = 20;
     ExpectTimeline(Run(seconds), Timeline(c.n, c.r, c.missing, true, seconds));
-    if (c.missing) {
+    if (c.overTheLimit) {
+      ASSERT_EQ(world.log.lines().size(), 1u);
+      EXPECT_EQ(world.log.lines()[0].text,
+                "VIdeoPlayerScript on 'FreeMode': its pictures would take more than 202 bytes; "
+                "pictures 4 to 10 are not loaded");
+    } else if (c.missing) {
       // One line with the loader's reason; the pictures after it were never asked for.
       ASSERT_EQ(world.log.lines().size(), 1u);
       EXPECT_EQ(world.log.lines()[0].text, "'" + assets + "/clip/frame3.png' could not be read: " +

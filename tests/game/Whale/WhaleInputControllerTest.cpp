@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "GameState/PrefKeys.h"
 #include "Whale/WhaleInputController.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
@@ -266,6 +268,49 @@ TEST_F(WhaleControl, GamepadStickAndArrowKeysFeedTheJoystickAxes) {
   Unhold("gamepad a");
   Frame(2);
   EXPECT_FALSE(whale.controller->isMovePressed);
+}
+
+// The player's steering setting scales the turn rate for every source of the joystick axes
+// (normal is the whale's own rate), and the inverted setting makes up dive; both are read when
+// the level starts and again when the controls dialog says they changed. Out of range reads as
+// the default.
+TEST_F(WhaleControl, StoredSteeringScalesTheTurnRateAndInvertedUpDives) {
+  struct Case {
+    int steering;
+    bool gamepad;
+    float degreesPerSecond;
+  };
+  const Case cases[] = {
+      {0, false, 18}, {1, false, 30}, {2, false, 45}, {2, true, 45}, {7, false, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steering);
+    world.Get<Prefs>().SetInt(PrefKeys::Steering, c.steering);
+    Build({}, 0, 30);
+    Frame();
+    if (c.gamepad)
+      input.QueueGamepadStick({1, 0});
+    else
+      Hold("right");
+    Frame(60);
+    EXPECT_TRUE(SameAngle(c.degreesPerSecond, euler().y, 0.8f)) << euler().y;
+    input.QueueGamepadStick({0, 0});
+    Unhold("right");
+    for (GameObject* o : {whale.object, timeObject, world.Find("Canvas")}) world.Destroy(o);
+    Frame();
+  }
+
+  Build({}, 0, 30);
+  Hold("up");
+  Frame(2);
+  EXPECT_NEAR(whale.body->velocity().y, 3, 1e-3f);
+  world.Get<Prefs>().SetInt(PrefKeys::InvertRise, 1);
+  whale.object->SendMessage("ControlsChanged");
+  Frame();
+  EXPECT_NEAR(whale.body->velocity().y, -3, 1e-3f);
+  Unhold("up");
+  input.QueueGamepadStick({0, -1});  // down on the stick rises now
+  Frame(2);
+  EXPECT_NEAR(whale.body->velocity().y, 3, 1e-3f);
 }
 
 struct WhaleSkin : WhaleFixture {

@@ -177,6 +177,7 @@ TEST_F(ContentTest, IconsAndButtonsSitOnTransparentCorners) {
                               a.star,           a.starSocket,  a.soundOn,    a.soundOff,
                               a.musicOn,        a.musicOff,    a.blueButton, a.redButton};
   const MenuAssets& m = LoadMenuAssets(*world_);
+  const MenuCards& cards = LoadMenuCards(*world_);
   const Sprite* menuPictures[] = {m.play,          m.settings,   m.rate,     m.moreGames,
                                   m.privacyPolicy, m.socialPage, m.back,     m.next,
                                   m.video,         m.lock,       m.levelTile};
@@ -213,7 +214,8 @@ TEST_F(ContentTest, IconsAndButtonsSitOnTransparentCorners) {
   // The whale cards wear those skins, so they differ as much.
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < i; ++j)
-      EXPECT_GT(Vector3::Distance(mean(*m.whaleCards[i]->texture), mean(*m.whaleCards[j]->texture)),
+      EXPECT_GT(Vector3::Distance(mean(*cards.whaleCards[i]->texture),
+                                  mean(*cards.whaleCards[j]->texture)),
                 0.03f)
           << i << j;
 }

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/World.h"
 
@@ -24,4 +30,55 @@ TEST(GameSounds, MadeOnceAndTheSameWhetherMadeAheadOrNot) {
   }
   EXPECT_EQ(SoundClip(asked, Sound::Underwater)->name, "Underwater_Audio");
   EXPECT_EQ(ahead.resources.Get<AudioClip>("StarChime"), SoundClip(ahead, Sound::StarChime));
+}
+
+namespace {
+
+// The largest step between neighbouring samples in [from, to).
+int LargestStep(const std::vector<int16_t>& s, size_t from, size_t to) {
+  int most = 0;
+  for (size_t i = from + 1; i < to; ++i) most = std::max(most, std::abs(s[i] - s[i - 1]));
+  return most;
+}
+
+// How different the sound is from itself `shift` samples later, as the RMS of the difference
+// over the RMS of the sound (about 1.4 for unrelated halves, 0 for a repeat); every 7th sample.
+double SelfDifference(const std::vector<int16_t>& s, size_t shift) {
+  double diff = 0, level = 0;
+  for (size_t i = 0; i + shift < s.size(); i += 7) {
+    const double a = s[i], b = s[i + shift];
+    diff += (a - b) * (a - b);
+    level += a * a;
+  }
+  return level > 0 ? std::sqrt(diff / level) : 0;
+}
+
+}  // namespace
+
+// The menus' music and the level's ambience are long enough not to tire: the music plays 90 s
+// and more before it comes round, and no stretch of it comes back whole any sooner (shifted by
+// any whole number of seconds, it differs from itself); the ambience plays 20 s and more. Each
+// loops without a click: the step from its last sample to its first is no bigger than the steps
+// either side of the seam.
+TEST(GameSounds, MusicAndAmbienceAreLongAndLoopWithoutASeam) {
+  World world(1);
+  SynthesiseSoundsAhead(world);
+  struct Case {
+    Sound sound;
+    double leastSeconds;
+  };
+  for (const Case& c : {Case{Sound::Music, 90}, Case{Sound::Underwater, 20}}) {
+    const AudioClip* clip = SoundClip(world, c.sound);
+    ASSERT_NE(clip, nullptr);
+    SCOPED_TRACE(clip->name);
+    EXPECT_GE(clip->length(), c.leastSeconds);
+    const std::vector<int16_t>& s = clip->data();
+    const size_t n = s.size(), near = 200;
+    const int seam = std::abs(s.front() - s.back());
+    EXPECT_LE(seam, std::max(LargestStep(s, n - near, n), LargestStep(s, 0, near)));
+    if (c.sound != Sound::Music) continue;
+    const size_t second = static_cast<size_t>(clip->frequency);
+    for (size_t shift = second; shift + second < n; shift += second)
+      ASSERT_GT(SelfDifference(s, shift), 0.3) << "repeats after " << shift / second << " s";
+  }
 }

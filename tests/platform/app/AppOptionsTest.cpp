@@ -51,4 +51,28 @@ TEST(AppOptionsTest, RefusesNumbersOutOfRange) {
   }
 }
 
+// A device profile sets the screen's size unless --window gives one; an unknown name is refused
+// with the names there are.
+TEST(AppOptionsTest, DevicesSetTheSizeThatWindowOverrides) {
+  std::string error;
+  auto tablet = Parse({"--device", "tablet-4x3"}, error);
+  ASSERT_TRUE(tablet) << error;
+  EXPECT_EQ(tablet->device, "tablet-4x3");
+  EXPECT_EQ(tablet->width, 2048);
+  EXPECT_EQ(tablet->height, 1536);
+  for (auto args : {std::vector<std::string>{"--device", "phone-cutout", "--window", "1170x540"},
+                    std::vector<std::string>{"--window", "1170x540", "--device", "phone-cutout"}}) {
+    auto phone = Parse(args, error);
+    ASSERT_TRUE(phone) << error;
+    EXPECT_EQ(phone->width, 1170);
+    EXPECT_EQ(phone->height, 540);
+  }
+  EXPECT_FALSE(Parse({"--device", "phone-huge"}, error));
+  EXPECT_EQ(error,
+            "unknown device 'phone-huge': one of phone-small, phone-cutout, phone-tall, "
+            "phone-wide, tablet-16x10, tablet-4x3");
+  EXPECT_FALSE(Parse({"--device"}, error));
+  EXPECT_EQ(error, "--device needs a device name");
+}
+
 }  // namespace

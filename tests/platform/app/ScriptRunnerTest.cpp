@@ -4,11 +4,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/World.h"
+#include "platform/input/Rumble.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -60,6 +66,19 @@ struct RunnerFixture : ::testing::Test {
     return runner.failures();
   }
 };
+
+// Rumble checks see the pulses asked for since the last such check or clearplayed, as the
+// played check sees sounds.
+TEST_F(RunnerFixture, RumbleChecksSeeThePulsesSinceTheLastCheck) {
+  Rumble& rumble = world.Get<Rumble>();
+  rumble.Play("SHORT", 0.05f, 0.5f);
+  rumble.Play("SHORT", 0.05f, 0.5f);
+  EXPECT_EQ(Run("expect rumbles 2\nexpect rumbles 0\n"), 0);
+  rumble.Play("LONG", 0.4f, 0.8f);
+  EXPECT_EQ(Run("expect rumbled LONG\nexpect rumbled LONG\n"), 1);
+  rumble.Play("SHORT", 0.05f, 0.5f);
+  EXPECT_EQ(Run("clearplayed\nexpect rumbles 0\nexpect rumbled SHORT\n"), 1);
+}
 
 TEST_F(RunnerFixture, SeekallStartsEachSeekAfresh) {
   using S = SeekStatus;
@@ -122,4 +141,45 @@ TEST_F(RunnerFixture, DumpsResolveInsideTheDataFolderUnlessAbsolute) {
   std::filesystem::remove_all(data);
 }
 
+// `dump` gives every interface element its rectangle on the screen (pixels from the top left)
+// and whether a finger can use it now; an inactive one is still placed.
+TEST_F(RunnerFixture, DumpsGiveInterfaceElementsTheirRectangles) {
+  world.Build([&] {
+    GameObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    for (const char* name : {"Play", "Hidden"}) {
+      GameObject* b = world.CreateObject(name, &canvas->transform());
+      b->AddComponent<RectTransform>()->Place({0, 1}, {0, 1}, {24, -20}, {100, 50});
+      b->AddComponent<Image>();
+      b->AddComponent<Button>();
+    }
+    world.Find("Hidden")->SetActive(false);
+    world.CreateObject("Whale");
+  });
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("whale-dump-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(data);
+  world.application.dataPath = data.string();
+  EXPECT_EQ(Run("dump tree.json\n"), 0);
+  std::ifstream in(data / "tree.json");
+  std::map<std::string, std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (auto at = line.find("\"name\": \""); at != std::string::npos)
+      lines[line.substr(at + 9, line.find('"', at + 9) - at - 9)] = line;
+  std::filesystem::remove_all(data);
+  EXPECT_NE(lines["Play"].find("\"rect\": [24, 20, 100, 50], \"interactable\": true"),
+            std::string::npos)
+      << lines["Play"];
+  EXPECT_NE(lines["Hidden"].find("\"rect\": [24, 20, 100, 50], \"interactable\": false"),
+            std::string::npos)
+      << lines["Hidden"];
+  EXPECT_NE(lines["Canvas"].find("\"rect\": [0, 0, 1280, 720]"), std::string::npos);
+  EXPECT_EQ(lines["Whale"].find("rect"), std::string::npos);  // not an interface element
+}
+
 }  // namespace
+
+TEST_F(RunnerFixture, AContextLossNeedsAWindowAndTheGameCanBeHeldStill) {
+  EXPECT_EQ(Run("set timescale 0\ncontextloss\nmemory\n"), 1);
+  EXPECT_EQ(world.time.timeScale, 0);
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -29,11 +30,11 @@ TEST(ScriptParseTest, ReadsEveryNumberOnceWithItsDefaults) {
   auto s = Parse(
       "wait 0.5\nframes 3\nuntil scene Level\nuntil scene Level 2.5\ntapat 640 -20.5\n"
       "joystick 1e-38 -1\nseek Fish\nseekall Coin 4 12\nset pref \"Unlocked Levels\" -7\n"
-      "set state lives 5\n",
+      "set state lives 5\ncontextloss\ncontextloss 20\nset timescale 0\n",
       error);
   ASSERT_TRUE(s) << error;
   const auto& c = s->commands;
-  ASSERT_EQ(c.size(), 10u);
+  ASSERT_EQ(c.size(), 13u);
   EXPECT_EQ(c[0].op, ScriptOp::Wait);
   EXPECT_DOUBLE_EQ(c[0].seconds, 0.5);
   EXPECT_EQ(c[1].count, 3);
@@ -49,6 +50,10 @@ TEST(ScriptParseTest, ReadsEveryNumberOnceWithItsDefaults) {
   EXPECT_EQ(c[8].args[1], "Unlocked Levels");
   EXPECT_EQ(c[8].value, -7);
   EXPECT_EQ(c[9].line, 10);
+  EXPECT_EQ(c[10].op, ScriptOp::ContextLoss);
+  EXPECT_EQ(c[10].count, 1);  // contextloss's default
+  EXPECT_EQ(c[11].count, 20);
+  EXPECT_DOUBLE_EQ(c[12].seconds, 0);
 }
 
 // Every time and count argument is finite and in range, or the script is refused naming the
@@ -84,13 +89,24 @@ TEST(ScriptParseTest, RefusesBadNumbersNamingTheLine) {
       {"seekall Fish 10001", "seekall needs a target, a count"},
       {"seekall Fish 3 -1", "seekall needs a target, a count"},
       {"set pref Coins 2147483648", "pref value must be an integer"},
+      {"set timescale -1", "set timescale needs a number from 0 to 100"},
+      {"set timescale nan", "set timescale needs a number from 0 to 100"},
+      {"contextloss 0", "contextloss takes a number of losses from 1 to 1000"},
+      {"contextloss 1001", "contextloss takes a number of losses from 1 to 1000"},
+      {"memory now", "memory takes no argument"},
       {"expect pref Coins 1.5", "pref value must be an integer"},
+      {"expect rumbles -1", "rumbles needs a whole number from 0"},
+      {"expect rumbles some", "rumbles needs a whole number from 0"},
       {"set state lives 6", "cannot set state lives to '6': 0 to 5"},
       {"set state score 1", "unknown state field 'score'"},
       {"expect state score 1", "unknown state field 'score'"},
+      {"expect drawn 0 0", "drawn needs the frames drawn and a number of frames from 1 to 3600"},
+      {"expect drawn -1 60", "drawn needs the frames drawn"},
+      {"expect drawn 0 3601", "drawn needs the frames drawn"},
+      {"until resting maybe", "resting needs true or false"},
+      {"expect layout now", "check 'layout' takes 0 argument(s)"},
       {"expect grown -1", "grown needs a number of megabytes from 0 to 1000000"},
       {"expect grown lots", "grown needs a number of megabytes"},
-      {"memory now", "memory takes no argument"},
       {"jump high", "unknown command 'jump'"},
       {"tap \"OkClicked", "unclosed quote"},
   };
@@ -111,6 +127,8 @@ TEST(ScriptLoadTest, RefusesWhatIsNoScriptFile) {
     std::ofstream big(dir / "big.txt");
     big << std::string(Script::maxFileBytes + 1, '#');
   }
+  // A FIFO would hold a plain open until a writer came.
+  ASSERT_EQ(mkfifo((dir / "fifo.txt").c_str(), 0600), 0);
   struct Case {
     std::string path;
     const char* error;  // empty: loads
@@ -119,6 +137,7 @@ TEST(ScriptLoadTest, RefusesWhatIsNoScriptFile) {
       {(dir / "ok.txt").string(), ""},
       {dir.string(), "is not a file"},
       {"/dev/zero", "is not a file"},
+      {(dir / "fifo.txt").string(), "is not a file"},
       {(dir / "big.txt").string(), "is larger than 1048576 bytes"},
       {(dir / "missing.txt").string(), "cannot read script"},
   };

@@ -16,13 +16,21 @@ struct Raiser {
   void Reward(const std::string& type, int amount) { reward.Raise(type, amount); }
 };
 
+// A component for object arguments: the field beside a button.
+struct Field : Component {
+  std::string text;
+};
+
 struct Recorder : Component {
   std::vector<std::string>* calls = nullptr;
   void Say(const std::string& what) { calls->push_back("Say " + what); }
   void Count(int n) { calls->push_back("Count " + std::to_string(n)); }
+  void Pick(GameObject* o) { calls->push_back("Pick " + (o ? o->name : std::string("null"))); }
+  void Copy(Field* f) { calls->push_back("Copy " + (f ? f->text : std::string("null"))); }
   const MethodTable& Methods() const override {
-    static const MethodTable table{Method("Say", &Recorder::Say),
-                                   Method("Count", &Recorder::Count)};
+    static const MethodTable table{Method("Say", &Recorder::Say), Method("Count", &Recorder::Count),
+                                   Method("Pick", &Recorder::Pick),
+                                   Method("Copy", &Recorder::Copy)};
     return table;
   }
 };
@@ -82,6 +90,50 @@ TEST_F(Events, AutomationFindsListenersByTheirNameAndBoundArgument) {
         Case{"SetActive", false, true}, Case{"SetActive", true, false}, Case{"Coun", {}, false}})
     EXPECT_EQ(raiser.click.HasMethod(c.method, c.arg), c.found)
         << c.method << "(" << message_arg::AsString(c.arg) << ")";
+}
+
+TEST_F(Events, AMethodTheTargetLacksIsOneErrorLineNamingBothWhenBoundAndNothingWhenRaised) {
+  raiser.click.AddListener(recorder, "Count", 1);
+  EXPECT_TRUE(world.log.lines().empty());
+  raiser.click.AddListener(recorder, "Cuont", 2);
+  raiser.click.AddListener(recorder, "Count", 3);
+  raiser.Click();
+  raiser.Click();
+  ASSERT_EQ(world.log.lines().size(), 1u);
+  const Log::Line& line = world.log.lines()[0];
+  EXPECT_EQ(line.level, Log::Level::Error);
+  EXPECT_EQ(line.text,
+            "a listener is bound to Cuont, which Recorder on 'Listener' does not have: it will "
+            "do nothing");
+  EXPECT_EQ(calls, (std::vector<std::string>{"Count 1", "Count 3", "Count 1", "Count 3"}));
+}
+
+TEST_F(Events, AnObjectArgumentArrivesAsTheObjectOrItsComponentAndAsNullOnceItIsGone) {
+  GameObject* box = nullptr;
+  GameObject* bare = nullptr;
+  world.Build([&] {
+    box = world.CreateObject("ShareField");
+    box->AddComponent<Field>()->text = "market://details?id=x";
+    bare = world.CreateObject("Bare");
+  });
+  raiser.click.AddListener(recorder, "Pick", ObjectRef(box));
+  raiser.click.AddListener(recorder, "Copy", ObjectRef(box));
+  raiser.click.AddListener(recorder, "Copy", ObjectRef(bare));  // no field on it
+  raiser.click.AddListener(recorder, "Copy");                   // nothing bound
+  raiser.Click();
+  EXPECT_EQ(calls, (std::vector<std::string>{"Pick ShareField", "Copy market://details?id=x",
+                                             "Copy null", "Copy null"}));
+  EXPECT_TRUE(raiser.click.HasMethod("Copy", ObjectRef(box)));
+  EXPECT_FALSE(raiser.click.HasMethod("Pick", ObjectRef(bare)));
+  EXPECT_EQ(DescribeHandler("Copy", ObjectRef(box)), "Copy(<ShareField>)");
+
+  const ObjectRef field(box);
+  world.Destroy(box);
+  EndFrame();
+  calls.clear();
+  raiser.Click();
+  EXPECT_EQ(calls, (std::vector<std::string>{"Pick null", "Copy null", "Copy null", "Copy null"}));
+  EXPECT_EQ(DescribeHandler("Copy", field), "Copy(<gone>)");
 }
 
 TEST_F(Events, ListenersTiedToAnObjectGoWhenItIsDestroyed) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 
@@ -52,27 +55,70 @@ TEST_F(InputTest, EngineAxesRiseAndFallSmoothlyInAboutAThirdOfASecond) {
   EXPECT_EQ(input.GetAxis("Nothing"), 0);
 }
 
-TEST_F(InputTest, VirtualStickTakesTheLargestDeflectionAndAnyHolder) {
-  input.SetVirtualStick(StickSource::Touch, {0.3f, -0.2f}, true);
-  input.QueueGamepadStick({-0.8f, 0.1f});
-  Frame();
-  EXPECT_FLOAT_EQ(input.GetVirtualAxis("Horizontal"), -0.8f);
-  EXPECT_FLOAT_EQ(input.GetVirtualAxis("Vertical"), -0.2f);
-  EXPECT_TRUE(input.joystickHeld());
+// What holds the on-screen joystick's virtual stick, and what it then reads.
+struct StickCase {
+  const char* name;
+  std::function<void(Input&)> hold;  // before one frame
+  float horizontal, vertical;
+  bool held;
+  friend void PrintTo(const StickCase& c, std::ostream* os) { *os << c.name; }
+};
 
-  input.SetVirtualStick(StickSource::Touch, {}, false);
-  input.QueueGamepadStick({0.1f, 0.05f});  // inside the dead zone
-  Frame();
-  EXPECT_FALSE(input.joystickHeld());
-  EXPECT_EQ(input.GetVirtualAxis("Horizontal"), 0);
+struct VirtualStickTest : InputTest, ::testing::WithParamInterface<StickCase> {};
 
-  input.QueueKeyDown("up");
-  input.QueueKeyDown("left");
+TEST_P(VirtualStickTest, TakesTheLargestDeflectionOfEachAxisAndAnyHolder) {
+  GetParam().hold(input);
   Frame();
-  EXPECT_TRUE(input.joystickHeld());
-  EXPECT_EQ(input.GetVirtualAxis("Vertical"), 1);
-  EXPECT_EQ(input.GetVirtualAxis("Horizontal"), -1);
+  EXPECT_FLOAT_EQ(input.GetVirtualAxis("Horizontal"), GetParam().horizontal);
+  EXPECT_FLOAT_EQ(input.GetVirtualAxis("Vertical"), GetParam().vertical);
+  EXPECT_EQ(input.joystickHeld(), GetParam().held);
+  EXPECT_EQ(input.GetVirtualAxis("Sideways"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VirtualStickTest,
+    ::testing::Values(StickCase{"Nothing", [](Input&) {}, 0, 0, false},
+                      StickCase{"Touch",
+                                [](Input& in) {
+                                  in.SetVirtualStick(StickSource::Touch, {0.3f, -0.2f}, true);
+                                },
+                                0.3f, -0.2f, true},
+                      StickCase{"TouchAndGamepadEachAxisItsLargest",
+                                [](Input& in) {
+                                  in.SetVirtualStick(StickSource::Touch, {0.3f, -0.2f}, true);
+                                  in.QueueGamepadStick({-0.8f, 0.1f});
+                                },
+                                -0.8f, -0.2f, true},
+                      StickCase{"GamepadInsideTheDeadZoneIsCentred",
+                                [](Input& in) {
+                                  in.QueueGamepadStick({0.1f, 0.05f});
+                                },
+                                0, 0, false},
+                      StickCase{"ArrowKeys",
+                                [](Input& in) {
+                                  in.QueueKeyDown("up");
+                                  in.QueueKeyDown("left");
+                                },
+                                -1, 1, true},
+                      StickCase{"OpposedArrowsHoldItCentred",
+                                [](Input& in) {
+                                  in.QueueKeyDown("left");
+                                  in.QueueKeyDown("right");
+                                },
+                                0, 0, true},
+                      StickCase{"ClampedToOne",
+                                [](Input& in) {
+                                  in.SetVirtualStick(StickSource::Touch, {1.7f, -3}, true);
+                                },
+                                1, -1, true},
+                      StickCase{"KeysAndGamepadCountOnlyWhereTheJoystickCouldBeTouched",
+                                [](Input& in) {
+                                  in.SetKeyStickReachable(false);
+                                  in.QueueKeyDown("up");
+                                  in.QueueGamepadStick({0.9f, 0});
+                                },
+                                0, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, ALiftAndANewPressOfTheSameFingerBetweenTwoFramesAreBothSeen) {
   input.QueuePointerDown(7, {10, 10});

@@ -77,6 +77,34 @@ TEST(NumberFormatTest, TwoDigitsAndThousands) {
   EXPECT_EQ(NumberFormat::Thousands(-1500.5), "-1,501");
 }
 
+// Thousands are grouped as the player's locale writes them, however the system spells the
+// locale; a locale not known (or none) groups with ",".
+TEST(NumberFormatTest, ThousandsAreGroupedTheWayTheLocaleWritesThem) {
+  struct Row {
+    const char* locale;
+    double value;
+    const char* text;
+  };
+  for (const Row& r : {
+           Row{"en-US", 2800, "2,800"},
+           Row{"en", 1234567, "1,234,567"},
+           Row{"de-DE", 2800, "2.800"},
+           Row{"de_DE.UTF-8", -1234567, "-1.234.567"},
+           Row{"DE", 2800, "2.800"},
+           Row{"de-CH", 2800, "2\u2019800"},
+           Row{"fr-FR", 2800, "2\u202F800"},
+           Row{"fr_CA", 1940, "1\u202F940"},
+           Row{"ru_RU", 1234567, "1\u00A0234\u00A0567"},
+           Row{"es-MX", 2800, "2,800"},
+           Row{"es-ES", 2800, "2.800"},
+           Row{"de", 999, "999"},
+           Row{"tlh", 2800, "2,800"},
+           Row{"C", 2800, "2,800"},
+           Row{"", 2800, "2,800"},
+       })
+    EXPECT_EQ(NumberFormat::Thousands(r.value, r.locale), r.text) << r.locale;
+}
+
 TEST(MathfTest, RepeatAndDeltaAngle) {
   EXPECT_FLOAT_EQ(Mathf::Repeat(-20, 360), 340);
   EXPECT_FLOAT_EQ(Mathf::Repeat(370, 360), 10);

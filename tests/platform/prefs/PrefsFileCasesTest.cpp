@@ -15,6 +15,10 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
   std::map<std::string, std::string> out;
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
+    if (entry.is_fifo()) {
+      out[name] = "FIFO";  // reading it would wait for a writer
+      continue;
+    }
     const bool folder = entry.is_directory();
     const std::string bytes = folder ? ReadFile(entry.path() / "keep.txt") : ReadFile(entry.path());
     if (name.ends_with("-shm") || (name.ends_with("-wal") && bytes.empty())) continue;
@@ -76,6 +80,15 @@ const std::vector<Case>& Cases() {
        [](PrefsTest& t) {
          fs::create_directory(t.file);
          WriteFile(fs::path(t.file) / "keep.txt", "keep me");
+       }},
+      // Opening a FIFO waits for a writer that never comes: start-up would hang before a window.
+      {"FIFO in place of the file", Then::MovedAside,
+       "a FIFO, a device or a socket is in its place", false,
+       [](PrefsTest& t) { ASSERT_EQ(mkfifo(t.file.c_str(), 0600), 0); }},
+      {"FIFO in place of its log", Then::MovedAside, "is in the place of its -wal file", false,
+       [](PrefsTest& t) {
+         t.Open(t.file)->SetInt("Coins", 42);
+         ASSERT_EQ(mkfifo((t.file + "-wal").c_str(), 0600), 0);
        }},
       {"text values", Then::MovedAside, "another shape (its value is TEXT)", false,
        [](PrefsTest& t) {

@@ -23,6 +23,7 @@
 
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
+#include "tests/InChild.h"
 #include "tests/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -91,14 +92,7 @@ struct ChildView {
 // "Coins" = 5 and reports.
 inline ChildView OpenInChild(const std::string& path, bool unprivileged) {
   ChildView view;
-  int fds[2];
-  if (pipe(fds) != 0) {
-    ADD_FAILURE() << "no pipe";
-    return view;
-  }
-  pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
+  const std::string text = InChild([&] {
     if (unprivileged && geteuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setgid(Runner()) != 0 || setuid(Runner()) != 0))
       _exit(3);
@@ -113,18 +107,8 @@ inline ChildView OpenInChild(const std::string& path, bool unprivileged) {
     }
     for (const Log::Line& l : world.log.lines())
       if (l.level == Log::Level::Error) out << l.text << "\n";
-    const std::string text = out.str();
-    bool written = write(fds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    _exit(written ? 0 : 4);
-  }
-  close(fds[1]);
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-  close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed: " << status;
+    return out.str();
+  });
   std::istringstream in(text);
   std::string line;
   if (std::getline(in, line)) view.persistent = line == "1";

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PrefsFixture.h"
+#include "tests/KillPoints.h"
 
 namespace {
 
@@ -61,6 +62,74 @@ TEST_F(PrefsTest, ValueSurvivesAProcessKilledRightAfterSetIntReturns) {
   EXPECT_EQ(prefs->GetInt("Coins"), 200);
   EXPECT_EQ(prefs->GetInt("Whale"), 2);
   EXPECT_TRUE(Errors().empty());
+}
+
+// A kill at any instant of SetInts leaves the file with all of its values or none; the same
+// values written one SetInt at a time can be cut in half (which the harness must be able to see).
+TEST_F(PrefsTest, SeveralValuesAreCommittedTogetherOrNotAtAll) {
+  using Values = std::vector<std::pair<std::string, int>>;
+  const Values before{{"Coins", 500}, {"Unlocked Levels", 3}, {"FirstTimeGamePlayAd", -1}},
+      after{{"Coins", 800}, {"Unlocked Levels", 4}, {"FirstTimeGamePlayAd", 1}};
+  const std::string copy = (dir / "after-kill.db").string();
+  for (bool together : {true, false}) {
+    SCOPED_TRACE(together ? "SetInts" : "one SetInt after another");
+    for (const char* end : {"", "-wal", "-shm"}) fs::remove(file + end);
+    KillPoints kills;
+    auto prefs = Open(file);
+    prefs->SetInts({before[0], before[1]});  // -1 stands for no value
+    kills.Start(file);
+    if (together)
+      prefs->SetInts(after);
+    else
+      for (const auto& [key, value] : after) prefs->SetInt(key, value);
+    for (const auto& [key, value] : after) EXPECT_EQ(prefs->GetInt(key), value);
+    ASSERT_GT(kills.writes(), 1u);
+    int halves = 0;
+    for (size_t k = 0; k <= kills.writes(); ++k) {
+      kills.Replay(k, copy);
+      World next;
+      next.log.echo = false;
+      Prefs reopened(next, copy);
+      auto holds = [&](const Values& values) {
+        for (const auto& [key, value] : values)
+          if (reopened.GetInt(key, -1) != value) return false;
+        return true;
+      };
+      halves += !holds(before) && !holds(after);
+      if (together) {
+        EXPECT_TRUE(holds(before) || holds(after)) << "after write " << k;
+      }
+      if (k == kills.writes()) {
+        EXPECT_TRUE(holds(after));
+      }
+    }
+    if (!together) {
+      EXPECT_GT(halves, 0);
+    }
+    prefs.reset();
+  }
+  EXPECT_TRUE(Errors().empty());
+}
+
+// A commit that cannot be made stores none of its values; the run keeps all of them.
+TEST_F(PrefsTest, ACommitThatFailsStoresNoneOfItsValuesAndKeepsThemAllForTheRun) {
+  auto prefs = Open(file);
+  prefs->SetInts({{"Coins", 500}, {"Whale Unlocked2", 0}});
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  prefs->SetInts({{"Coins", 0}, {"Whale Unlocked2", 1}});
+  sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(prefs->GetInt("Coins", -1), 0);
+  EXPECT_EQ(prefs->GetInt("Whale Unlocked2", -1), 1);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("cannot save \"Coins\", \"Whale Unlocked2\""), std::string::npos)
+      << Errors()[0];
+  prefs.reset();
+  auto reopened = Open(file);
+  EXPECT_EQ(reopened->GetInt("Coins", -1), 500);
+  EXPECT_EQ(reopened->GetInt("Whale Unlocked2", -1), 0);
 }
 
 TEST_F(PrefsTest, TwoBadFilesInARowAreBothKept) {

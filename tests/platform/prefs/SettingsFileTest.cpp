@@ -1,6 +1,7 @@
 #include "platform/prefs/SettingsFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -88,7 +89,8 @@ TEST_F(SettingsFileTest, EachBadValueIsOneLineNamingFileAndKeyAndTheDefaultStand
       "mode = ON-THE-MOON\n"
       "Mode2 = OFFLINE\n"
       "quoted = \"  padded  \"\n"
-      "unknown.key = 1\n";
+      "unknown.key = 1\n"
+      "network2.MaxSdkKey: s3cr3t-key = x\n";
   Write(original);
   SettingsFile file(path, log);
   EXPECT_EQ(file.GetString("key", "default"), "s3cr3t-value");
@@ -104,10 +106,11 @@ TEST_F(SettingsFileTest, EachBadValueIsOneLineNamingFileAndKeyAndTheDefaultStand
   EXPECT_TRUE(file.Finish());
 
   for (const char* fragment :
-       {"line 3 is not 'key = value'", "line 4 is not 'key = value'", "'count' is not a whole",
-        "'big' is outside 0 to 10", "'rate' is given more than once", "'rate' is outside",
-        "'nan' is not a number", "'on' is not true or false", "'mode' is not one of wifi, offline",
-        "no 'missing'", "'unknown.key' is not a known setting"}) {
+       {"line 3 is not 'key = value'", "line 4 is not 'key = value'",
+        "line 15 is not 'key = value'", "'count' is not a whole", "'big' is outside 0 to 10",
+        "'rate' is given more than once", "'rate' is outside", "'nan' is not a number",
+        "'on' is not true or false", "'mode' is not one of wifi, offline", "no 'missing'",
+        "'unknown.key' is not a known setting"}) {
     int n = 0;
     for (const auto& l : log.lines())
       if (l.text.find(fragment) != std::string::npos) {
@@ -116,7 +119,7 @@ TEST_F(SettingsFileTest, EachBadValueIsOneLineNamingFileAndKeyAndTheDefaultStand
       }
     EXPECT_EQ(n, 1) << fragment << "\n" << AllLines();
   }
-  EXPECT_EQ(log.lines().size(), 11u) << AllLines();
+  EXPECT_EQ(log.lines().size(), 12u) << AllLines();
   EXPECT_EQ(AllLines().find("s3cr3t"), std::string::npos) << AllLines();
   EXPECT_EQ(Read(), original);  // the player's file is never rewritten
 }
@@ -128,7 +131,13 @@ TEST_F(SettingsFileTest, SomethingUnreadableInThePlaceOfTheFileGivesDefaultsAndI
     const char* said;
   };
   const Case cases[] = {
-      {"a folder", [&] { fs::create_directories(path); }, "is not a regular file"},
+      {"a folder", [&] { fs::create_directories(path); }, "is a folder"},
+      // A FIFO would hold a plain open (and the start-up) until a writer came.
+      {"a FIFO", [&] { fs::create_directories(dir), mkfifo(path.c_str(), 0600); },
+       "is not a regular file"},
+      {"a link to a device",
+       [&] { fs::create_directories(dir), fs::create_symlink("/dev/zero", path); },
+       "is not a regular file"},
       {"a huge file", [&] { Write(std::string(2 << 20, 'x')); }, "is larger than 1 MB"},
       {"binary bytes", [&] { Write(std::string("\0\xff\xfe=\x01\n\x80key\0=\n", 14)); }, ""},
   };
@@ -149,6 +158,41 @@ TEST_F(SettingsFileTest, SomethingUnreadableInThePlaceOfTheFileGivesDefaultsAndI
       EXPECT_EQ(fs::file_size(path), before);
     }
   }
+}
+
+TEST_F(SettingsFileTest, AByteOrderMarkBeforeTheFirstKeyIsSkipped) {
+  Write("\xEF\xBB\xBFnetwork1.fillRate = 0.5\nother = x\n");
+  SettingsFile file(path, log);
+  EXPECT_FLOAT_EQ(file.GetFloat("network1.fillRate", 1, 0, 1), 0.5f);
+  EXPECT_EQ(file.GetString("other", ""), "x");
+  EXPECT_TRUE(file.Finish());
+  EXPECT_TRUE(log.lines().empty()) << AllLines();
+}
+
+// The file is written through a temporary file beside it: one planted there by someone else (a
+// symlink to a file elsewhere) must neither be written through nor have its mode changed.
+TEST_F(SettingsFileTest, WritingTheDefaultsNeverFollowsALinkPlantedBesideTheFile) {
+  TempFolder elsewhere{"elsewhere"};
+  const std::string target = elsewhere / "victim.txt";
+  std::ofstream(target) << "not yours\n";
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+  fs::create_directories(dir);
+  fs::create_symlink(target, path + ".writing");
+  {
+    SettingsFile file(path, log);
+    EXPECT_EQ(file.GetString("key", "value"), "value");
+    EXPECT_TRUE(file.Finish());
+  }
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not yours\n");
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+  EXPECT_NE(Read().find("key = value"), std::string::npos);
+  // Nothing but the file and the planted link is left in its folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
 }  // namespace

@@ -182,6 +182,19 @@ TEST_F(EventPumpTest, GoingToTheBackgroundPausesOnceReleasesInputAndStopsDrawing
   EXPECT_EQ(listener->heard.back(), true);
 }
 
+// The player changes the phone's language in its settings: numbers follow from then on.
+TEST_F(EventPumpTest, TheLocaleFollowsTheSystemsSettings) {
+  for (const char* locale : {"de_DE", "fr"}) {
+    SDL_SetHint(SDL_HINT_PREFERRED_LOCALES, locale);
+    SDL_Event e{};
+    e.type = SDL_LOCALECHANGED;
+    SDL_PushEvent(&e);
+    Step();
+    EXPECT_EQ(world.application.locale, locale);
+  }
+  SDL_ResetHint(SDL_HINT_PREFERRED_LOCALES);
+}
+
 TEST_F(EventPumpTest, ClosingTheWindowEndsThePumpAndF11SwitchesFullscreen) {
   const bool before = window->fullscreen();
   Key(SDL_KEYDOWN, SDLK_F11);

@@ -2,14 +2,18 @@
 // and read back, and simple properties of the picture are checked rather than exact pixels.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <thread>
 
 #include "RenderTestWindow.h"
+#include "platform/app/EventPump.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
@@ -331,7 +335,8 @@ TEST_F(RenderTest, CapturesGoWhereTheyAreToldAndWaitWhileTheWindowIsHidden) {
   AddCamera({0, 0, 0}, {0, 0, 0});
   renderer->CaptureNextFrame("Level3-1.png");
   renderer->CaptureNextFrame(dir + "/Video0.png");
-  renderer->CaptureNextFrame("/nonexistent/dir/shot.png");
+  const std::string impossible = folder.Impossible("dir/shot.png");
+  renderer->CaptureNextFrame(impossible);
   window->SetHidden(true);
   world.Frame(1.0 / 60.0);
   EXPECT_EQ(renderer->framesDrawn(), 0);
@@ -341,7 +346,8 @@ TEST_F(RenderTest, CapturesGoWhereTheyAreToldAndWaitWhileTheWindowIsHidden) {
   EXPECT_EQ(renderer->framesDrawn(), 1);
   EXPECT_TRUE(std::filesystem::exists(dir + "/Level3-1.png"));
   EXPECT_TRUE(std::filesystem::exists(dir + "/Video0.png"));
-  EXPECT_TRUE(world.log.Contains("screen capture could not be written: /nonexistent/dir/shot.png"));
+  EXPECT_TRUE(world.log.Contains("screen capture could not be written: " + impossible +
+                                 " (Not a directory)"));
   // Through the game's call, which finds the renderer.
   ScreenCapture::CaptureScreenshot(world, "Screenshot1.png");
   world.Frame(1.0 / 60.0);
@@ -540,12 +546,180 @@ TEST_F(RenderTest, ACameraThatRedrawsEveryFewFramesShowsItsKeptPictureMovedWithI
   EXPECT_EQ(reused, (std::vector<bool>{false, true, true, false}));
 }
 
+TEST_F(RenderTest, AFrameIsDrawnAnewExactlyWhenSomethingThatShowsHasChanged) {
+  Camera* camera = AddCamera({0, 0, -6}, {0, 0, 0});
+  AddLight({30, 20, 0});
+  auto sand = Texture2D::Solid({0.8f, 0.7f, 0.5f, 1}, 8, 8);
+  Material* material = NewMaterial("Lit", Color::white());
+  material->mainTexture = sand.get();
+  Mesh* mesh = Keep(Primitives::Box({2, 2, 2}));
+  GameObject* box = AddMesh(mesh, material, {0, 0, 0});
+  auto icon = Texture2D::Solid({0, 1, 0, 1});
+  std::string label = "COINS 7";
+  overlay.draw = [&](Overlay2D& o) {
+    o.DrawQuad({Vector2(10, 10), Vector2(60, 10), Vector2(60, 60), Vector2(10, 60)}, icon.get(),
+               {0, 0, 1, 1}, Color::white());
+    o.DrawText(label, {0, 190, 320, 50}, 32, Color::white(), TextAnchor::UpperCenter, false);
+  };
+  auto frame = [&] {
+    world.Frame(1.0 / 60.0);
+    return renderer->rested();
+  };
+  // A texture's smaller levels are made on a worker thread and change the picture once more
+  // when they arrive: then it rests.
+  auto settle = [&] {
+    for (int i = 0; i < 400 && !frame(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return renderer->rested();
+  };
+  EXPECT_FALSE(frame());
+  ASSERT_TRUE(settle());
+  const int drawn = renderer->framesDrawn();
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(frame());
+  EXPECT_EQ(renderer->framesDrawn(), drawn);
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"an object moves", [&] { box->transform().localPosition.x += 0.01f; }},
+      {"the camera turns",
+       [&] {
+         camera->transform().SetLocalEulerAngles({0, 1, 0});
+       }},
+      {"a material's colour", [&] { material->color.g = 0.5f; }},
+      {"a texture's pixels",
+       [&] {
+         sand->SetPixel(0, 0, Color::black());
+         sand->Apply();
+       }},
+      {"a texture assigned over",
+       [&] {
+         *icon = *Texture2D::Solid({1, 0, 0, 1});
+       }},
+      {"a mesh's vertices",
+       [&] {
+         mesh->vertices[0].x += 0.1f;
+         mesh->Apply();
+       }},
+      {"the light", [&] { world.FindObjectOfType<Light>()->intensity = 0.5f; }},
+      {"the fog", [&] { world.Get<RenderSettings>().fog = true; }},
+      {"a label's text", [&] { label = "COINS 8"; }},
+      {"an object switched off", [&] { box->SetActive(false); }},
+  };
+  for (const Change& c : changes) {
+    c.make();
+    EXPECT_FALSE(frame()) << c.what;
+    EXPECT_TRUE(settle()) << c.what << ", then nothing more";
+  }
+}
+
+TEST_F(RenderTest, AnUnchangedPictureIsStillDrawnForACaptureAfterALossOrAfterAHeldBackFrame) {
+  AddCamera({0, 0, -6}, {0, 0, 0});
+  GameObject* box =
+      AddMesh(Keep(Primitives::Box({2, 2, 2})), NewMaterial("Unlit", Color::white()), {0, 0, 0});
+  world.Frame(1.0 / 60.0);
+  world.Frame(1.0 / 60.0);
+  ASSERT_TRUE(renderer->rested());
+  auto shot = Shot();  // drawn for the capture, as it is
+  ASSERT_TRUE(shot);
+  EXPECT_FALSE(renderer->rested());
+  EXPECT_TRUE(Drawn(*shot, {160, 120}));
+  renderer->Invalidate();
+  world.Frame(1.0 / 60.0);
+  EXPECT_FALSE(renderer->rested());
+  // Held back: the change waits a frame on the screen, and is drawn the frame after.
+  box->transform().localPosition.x = 1;
+  renderer->MayHoldBack();
+  world.Frame(1.0 / 60.0);
+  EXPECT_TRUE(renderer->rested());
+  world.Frame(1.0 / 60.0);
+  EXPECT_FALSE(renderer->rested());
+  shot = Shot();
+  ASSERT_TRUE(shot);
+  const Vector3 at =
+      world.FindObjectOfType<Camera>()->WorldToScreenPoint(box->transform().position());
+  EXPECT_TRUE(Drawn(*shot, {at.x, at.y}));
+}
+
+// The largest difference of any channel of any pixel of two pictures of the same size.
+float LargestDifference(const Texture2D& a, const Texture2D& b) {
+  float worst = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      worst = std::max(worst, Diff(a.GetPixel(x, y), b.GetPixel(x, y)));
+  return worst;
+}
+
+// A context lost on purpose (automation), then one that SDL replaces itself and reports, as it
+// does on Android when the app comes back with its surface made again: each time the next frame
+// makes everything again on the new context and shows the picture of before.
+TEST_F(RenderTest, AfterALostContextTheNextFrameShowsTheSamePictureOnTheNewOne) {
+  AddCamera({0, 0, -4}, {0, 0, 0});
+  AddLight({30, 20, 0});
+  auto checks = std::make_unique<Texture2D>(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      checks->SetPixel(x, y, (x / 8 + y / 8) % 2 ? Color{0.9f, 0.5f, 0.2f, 1} : Color::white());
+  Material* board = NewMaterial("Lit", Color::white());
+  board->mainTexture = checks.get();
+  AddMesh(Keep(Primitives::Box({2, 2, 2})), board, {0, 0, 0});
+  Camera* map = AddCamera({0, 8, 0}, {90, 0, 0}, {0.1f, 0.3f, 0.2f, 1});
+  map->rect = {0.7f, 0.7f, 0.28f, 0.28f};
+  map->depth = 1;
+  map->redrawEvery = 3;
+  map->redrawDistance = 8;
+  auto icon = Texture2D::Solid({1, 0.8f, 0, 1});
+  overlay.draw = [&](Overlay2D& o) {
+    o.DrawQuad({Vector2(10, 10), Vector2(40, 10), Vector2(40, 40), Vector2(10, 40)}, icon.get(),
+               {0, 0, 1, 1}, Color::white());
+    o.DrawText("2\u202F800", {50, 10, 200, 40}, 28, Color::white(), TextAnchor::MiddleLeft, false);
+  };
+  Shot();
+  auto before = Shot("before.png");
+  ASSERT_TRUE(before);
+
+  std::string error;
+  ASSERT_TRUE(window->LoseContext(error)) << error;
+  auto after = Shot("after.png");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(renderer->contextsRebuilt(), 1);
+  EXPECT_LE(LargestDifference(*before, *after), 2 / 255.0f);
+
+  SDL_Window* sdlWindow = SDL_GetWindowFromID(window->id());
+  SDL_GLContext old = SDL_GL_GetCurrentContext();
+  SDL_GL_MakeCurrent(sdlWindow, nullptr);
+  SDL_GL_DeleteContext(old);
+  SDL_GLContext made = SDL_GL_CreateContext(sdlWindow);
+  ASSERT_NE(made, nullptr) << SDL_GetError();
+  SDL_GL_MakeCurrent(sdlWindow, made);
+  EventPump pump(world, *window);
+  SDL_Event reset{};
+  reset.type = SDL_RENDER_DEVICE_RESET;
+  SDL_PushEvent(&reset);
+  pump.Pump();
+  auto again = Shot("again.png");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(renderer->contextsRebuilt(), 2);
+  EXPECT_LE(LargestDifference(*before, *again), 2 / 255.0f);
+  // Nothing was lost by the events that merely bring the app back.
+  SDL_Event back{};
+  back.type = SDL_APP_DIDENTERFOREGROUND;
+  SDL_PushEvent(&back);
+  pump.Pump();
+  Shot();
+  EXPECT_EQ(renderer->contextsRebuilt(), 2);
+}
+
 class MissingFontTest : public RenderTest {
-  void SetUp() override { Open("/nonexistent/fonts/DejaVuSans.ttf"); }
+ protected:
+  const std::string missing = folder.Impossible("fonts/DejaVuSans.ttf");
+  void SetUp() override { Open(missing); }
 };
 
 TEST_F(MissingFontTest, LabelsAreDrawnAsBoxesAfterOneMessage) {
-  EXPECT_TRUE(world.log.Contains("/nonexistent/fonts/DejaVuSans.ttf"));
+  EXPECT_TRUE(world.log.Contains(missing));
   AddCamera({0, 0, 0}, {0, 0, 0});
   overlay.draw = [](Overlay2D& o) {
     o.DrawText("NO FONT", {0, 100, 320, 40}, 30, Color::white(), TextAnchor::MiddleCenter, false);

@@ -4,8 +4,10 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/math/NumberFormat.h"
 #include "platform/render/internal/Font.h"
 #include "platform/render/internal/TextLayout.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -53,6 +55,19 @@ TEST_F(TextLayoutTest, AnchorsPlaceTheBlockInsideTheBox) {
   }
 }
 
+// Every locale's thousands separator is a glyph of the game's font, not its box for a missing
+// one, and leaves a gap between the digits.
+TEST_F(TextLayoutTest, TheFontDrawsTheThousandsSeparatorsOfEveryLocale) {
+  for (const char* locale : {"en_US", "de_DE", "fr_FR", "de_CH", "ru_RU"}) {
+    TextLayoutResult r = TextLayout::Layout(font.get(), NumberFormat::Thousands(2800, locale),
+                                            {0, 0, 400, 60}, 32, TextAnchor::MiddleLeft, false);
+    ASSERT_EQ(r.glyphs.size(), 5u) << locale;
+    for (const PlacedGlyph& g : r.glyphs)
+      EXPECT_NE(g.glyph, 0) << locale << ": U+" << std::hex << g.codepoint;
+    EXPECT_GT(r.glyphs[2].x - r.glyphs[0].x, font->Advance(r.glyphs[0].glyph, 32) + 3) << locale;
+  }
+}
+
 TEST_F(TextLayoutTest, WrappingBreaksAtSpacesAndInsideWordsLongerThanTheBox) {
   const Rect narrow{0, 0, 120, 300};
   TextLayoutResult r = TextLayout::Layout(font.get(), "eat ten fish before time", narrow, 20,
@@ -90,8 +105,10 @@ TEST_F(TextLayoutTest, WithoutAFontEveryCharacterGetsAStandInBox) {
 }
 
 TEST_F(TextLayoutTest, AMissingOrBrokenFontFileIsReportedNotFatal) {
-  EXPECT_EQ(Font::Load("/nonexistent/DejaVuSans.ttf", log), nullptr);
-  EXPECT_TRUE(log.Contains("/nonexistent/DejaVuSans.ttf"));
+  TempFolder folder{"font"};
+  const std::string missing = folder.Impossible("DejaVuSans.ttf");
+  EXPECT_EQ(Font::Load(missing, log), nullptr);
+  EXPECT_TRUE(log.Contains(missing));
   EXPECT_EQ(Font::Load("/proc/self/cmdline", log), nullptr);  // a file that is not a font
   EXPECT_EQ(log.lines().size(), 2u);
 }

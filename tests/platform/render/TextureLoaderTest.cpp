@@ -1,6 +1,7 @@
 // Pictures read off the main thread: a request is answered in a later frame with the texture or
 // an error text, failures touch nothing else, and an abandoned request is harmless.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,8 +32,8 @@ struct TextureLoading : ::testing::Test {
       rgba[i * 4 + 1] = 0;
       rgba[i * 4 + 2] = bottom ? 0 : 255;
     }
-    std::string path = dir + "/" + name;
-    EXPECT_TRUE(CaptureFile::WritePng(path, 6, 4, rgba));
+    std::string path = dir + "/" + name, error;
+    EXPECT_TRUE(CaptureFile::WritePng(path, 6, 4, rgba, error)) << error;
     return path;
   }
   // Frames until the request is done; the worker is given time between them.
@@ -71,14 +72,22 @@ TEST_F(TextureLoading, FailuresEndTheirRequestWithAReasonAndLeaveOthersAlone) {
     std::ofstream junk(dir + "/junk.png");
     junk << "not a picture";
   }
+  std::filesystem::create_directory(dir + "/folder.png");
+  // A FIFO would hold a plain open until a writer came, and the pictures after it with it.
+  ASSERT_EQ(mkfifo((dir + "/fifo.png").c_str(), 0600), 0);
   auto missing = loader.Get(dir + "/missing.png");
   auto junk = loader.Get(dir + "/junk.png");
+  auto folder = loader.Get(dir + "/folder.png");
+  auto fifo = loader.Get(dir + "/fifo.png");
   auto good = loader.Get(Picture("b.png"));
   ASSERT_GT(FramesUntilDone(*good), 0);
-  ASSERT_TRUE(missing->isDone() && junk->isDone());
+  ASSERT_TRUE(missing->isDone() && junk->isDone() && folder->isDone() && fifo->isDone());
   EXPECT_EQ(missing->error(),
             "'" + dir + "/missing.png' could not be read: No such file or directory");
   EXPECT_NE(junk->error().find("'" + dir + "/junk.png' could not be read: "), std::string::npos);
+  EXPECT_EQ(folder->error(), "'" + dir + "/folder.png' could not be read: it is a folder");
+  EXPECT_EQ(fifo->error(), "'" + dir + "/fifo.png' could not be read: it is not a regular file " +
+                               "(a FIFO, a device or a socket)");
   EXPECT_EQ(missing->TakeTexture(), nullptr);
   EXPECT_EQ(junk->TakeTexture(), nullptr);
   EXPECT_TRUE(good->error().empty());

@@ -152,4 +152,65 @@ TEST_F(UiFixture, ScaleAndZRotationApplyToCornersAndHitTests) {
   EXPECT_FALSE(rt->ContainsScreenPoint(centre));
 }
 
+// On every shape from 4:3 to 21:9 the whole reference layout fits the safe area: the canvas
+// scales by whichever of width or height is the tighter fit, its rectangle is the safe area, and
+// an element in its top left corner keeps that corner's distance from the safe area's.
+TEST_F(UiFixture, TheCanvasFitsTheReferenceLayoutIntoTheSafeAreaOfEveryShape) {
+  struct Case {
+    const char* name;
+    Vector2 screen;
+    ScreenInsets insets;
+    float cornerRadius;
+    float scale;
+    Vector2 canvasSize;
+    Vector2 cornerElement;  // upper-left corner of the element, screen pixels
+  };
+  const Case cases[] = {
+      {"16:9", {1280, 720}, {}, 0, 1, {1280, 720}, {24, 700}},
+      {"4:3 tablet", {2048, 1536}, {}, 0, 1.6f, {1280, 960}, {38.4f, 1504}},
+      {"16:10 tablet", {2560, 1600}, {}, 0, 2, {1280, 800}, {48, 1560}},
+      {"19.5:9 cutout", {2340, 1080}, {136, 0, 0, 0}, 0, 1.5f, {2204 / 1.5f, 720}, {172, 1050}},
+      {"20:9 rounded", {2400, 1080}, {}, 118, 1.5f, {2164 / 1.5f, 720}, {154, 1050}},
+      {"21:9 both", {2520, 1080}, {110, 0, 0, 0}, 96, 1.5f, {2314 / 1.5f, 720}, {146, 1050}},
+      // A window shrunk below the cutout it was given: the insets are not believed.
+      {"tiny window", {200, 120}, {136, 0, 0, 0}, 0, 0.15625f, {1280, 768}, {3.75f, 116.875f}},
+      {"minimised", {0, 0}, {}, 0, 1, {0, 0}, {24, -20}},
+  };
+  RectTransform* corner = Element(*this);
+  corner->Place({0, 1}, {0, 1}, {24, -20}, {100, 50});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.screen.size = c.screen;
+    world.screen.safeInsets = c.insets.ClearOfCorners(c.cornerRadius, c.screen);
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+    ExpectNear(canvas->size(), c.canvasSize, "canvas size");
+    ExpectNear(corner->GetScreenCorners()[3], c.cornerElement, "corner element");
+  }
+}
+
+// A backdrop covers the whole screen, cutout included, wherever its parent has moved; a dialog
+// frame keeps its panel to the screen's height, so that a slide of -720 leaves a 4:3 screen too.
+TEST_F(UiFixture, BackdropsFillTheScreenAndDialogFramesScaleToItsHeight) {
+  world.screen.size = {2048, 1536};
+  world.screen.safeInsets = {100, 0, 0, 0};
+  RectTransform* root = Element(*this);
+  root->Stretch();
+  root->frameHeight = 720;
+  root->transform().localPosition.x += 40;  // a parent on the move does not move the backdrop
+  RectTransform* backdrop = Element(*this, &root->transform());
+  backdrop->FillScreen();
+  ExpectNear(backdrop->GetScreenCorners()[0], {0, 0}, "backdrop lower left");
+  ExpectNear(backdrop->GetScreenCorners()[2], {2048, 1536}, "backdrop upper right");
+
+  root->transform().localPosition.x -= 40;
+  RectTransform* panel = Element(*this, &root->transform());
+  panel->sizeDelta = {640, 380};
+  // The safe area is 1948 x 1536 pixels: 1.5219 pixels a canvas unit, 2.1333 a frame unit.
+  const float unit = 1536 / 720.0f;
+  ExpectNear(panel->GetScreenCorners()[0], {1074 - 320 * unit, 768 - 190 * unit}, "centred");
+  panel->transform().localPosition.y = -650;
+  EXPECT_LT(panel->GetScreenCorners()[2].y, 0);  // wholly below the screen
+  EXPECT_NEAR(root->rect().height, 720, 1e-3f);
+}
+
 }  // namespace

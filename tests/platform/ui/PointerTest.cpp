@@ -96,48 +96,79 @@ INSTANTIATE_TEST_SUITE_P(
             [](Button& b) { b.gameObject().AddComponent<CanvasGroup>()->interactable = false; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UiFixture, AClickNeedsPressAndReleaseOnTheSameInteractableButton) {
+// A finger's way over the play button (at the centre) and the level button below it, and what
+// clicks: a click needs the press and the release on the same interactable button.
+struct ClickCase {
+  const char* name;
+  std::function<void(UiFixture&, Button& play)> gesture;
+  Calls clicks;
+  friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+};
+
+struct ClickTest : UiFixture, ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickTest, AClickNeedsPressAndReleaseOnTheSameInteractableButton) {
   Button* play = MakeButton("Play", nullptr, {0, 0}, {200, 100}, "PlayClicked");
   MakeButton("Level1", nullptr, {0, -200}, {200, 100}, "LevelClicked", 1);
-
-  // Slid off and released outside: no click.
-  Down(0, Screen({0, 0}));
-  Move(0, Screen({0, 100}));
-  Up(0, Screen({0, 100}));
-  EXPECT_EQ(TakeCalls(), Calls{});
-
-  // Slid off and back on before letting go: a click.
-  Down(0, Screen({0, 0}));
-  Move(0, Screen({0, 100}));
-  Move(0, Screen({20, 10}));
-  Up(0, Screen({20, 10}));
-  EXPECT_EQ(TakeCalls(), Calls{"PlayClicked"});
-
-  // Pressed on one button and released on another: neither.
-  Down(0, Screen({0, 0}));
-  Up(0, Screen({0, -200}));
-  EXPECT_EQ(TakeCalls(), Calls{});
-
-  // Made non-interactable while held: no click.
-  Down(0, Screen({0, 0}));
-  play->interactable = false;
-  Up(0, Screen({0, 0}));
-  EXPECT_EQ(TakeCalls(), Calls{});
-  play->interactable = true;
-
-  // A press on the button's label (a text label, itself a raycast target) is the button's.
-  auto* label = world.CreateObject("Label", &play->transform())->AddComponent<Text>();
-  label->gameObject().AddComponent<RectTransform>()->sizeDelta = {80, 30};
-  label->text = "PLAY";
-  Tap(Screen({0, 0}));
-  EXPECT_EQ(TakeCalls(), Calls{"PlayClicked"});
-
-  // A tap held for a single frame still clicks (the press is seen before the release).
-  input.QueuePointerDown(0, Screen({0, -200}));
-  input.QueuePointerUp(0, Screen({0, -200}));
-  Frame(2);
-  EXPECT_EQ(TakeCalls(), Calls{"LevelClicked(1)"});
+  GetParam().gesture(*this, *play);
+  EXPECT_EQ(TakeCalls(), GetParam().clicks);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClickTest,
+    ::testing::Values(
+        ClickCase{"Tapped",
+                  [](UiFixture& f, Button&) {
+                    f.Tap(f.Screen({0, 0}));
+                  },
+                  {"PlayClicked"}},
+        ClickCase{"SlidOffAndReleasedOutside",
+                  [](UiFixture& f, Button&) {
+                    f.Down(0, f.Screen({0, 0}));
+                    f.Move(0, f.Screen({0, 100}));
+                    f.Up(0, f.Screen({0, 100}));
+                  },
+                  {}},
+        ClickCase{"SlidOffAndBackOnBeforeLettingGo",
+                  [](UiFixture& f, Button&) {
+                    f.Down(0, f.Screen({0, 0}));
+                    f.Move(0, f.Screen({0, 100}));
+                    f.Move(0, f.Screen({20, 10}));
+                    f.Up(0, f.Screen({20, 10}));
+                  },
+                  {"PlayClicked"}},
+        ClickCase{"PressedOnOneReleasedOnAnother",
+                  [](UiFixture& f, Button&) {
+                    f.Down(0, f.Screen({0, 0}));
+                    f.Up(0, f.Screen({0, -200}));
+                  },
+                  {}},
+        ClickCase{"MadeNonInteractableWhileHeld",
+                  [](UiFixture& f, Button& play) {
+                    f.Down(0, f.Screen({0, 0}));
+                    play.interactable = false;
+                    f.Up(0, f.Screen({0, 0}));
+                  },
+                  {}},
+        // A text label is itself a raycast target; a press on the button's is the button's.
+        ClickCase{"OnItsLabel",
+                  [](UiFixture& f, Button& play) {
+                    auto* label =
+                        f.world.CreateObject("Label", &play.transform())->AddComponent<Text>();
+                    label->gameObject().AddComponent<RectTransform>()->sizeDelta = {80, 30};
+                    label->text = "PLAY";
+                    f.Tap(f.Screen({0, 0}));
+                  },
+                  {"PlayClicked"}},
+        // The press is seen before the release, so a tap within one frame still clicks.
+        ClickCase{"HeldForASingleFrame",
+                  [](UiFixture& f, Button&) {
+                    f.input.QueuePointerDown(0, f.Screen({0, -200}));
+                    f.input.QueuePointerUp(0, f.Screen({0, -200}));
+                    f.Frame(2);
+                  },
+                  {"LevelClicked(1)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiFixture, PointerUpReachesTheElementThatGotTheDownWhereverTheFingerIs) {
   PointerEvents* move = MoveButton(nullptr, {400, -200});
