@@ -53,10 +53,10 @@ std::string SecondsRange() {
 // Number of arguments each check takes.
 const std::map<std::string, int>& CheckArity() {
   static const std::map<std::string, int> arity{
-      {"scene", 1},   {"active", 1},    {"inactive", 1},    {"text", 2},   {"pref", 2},
-      {"state", 2},   {"timescale", 1}, {"audiopaused", 1}, {"played", 1}, {"visited", 1},
-      {"rumbled", 1}, {"rumbles", 1},   {"resting", 1},     {"drawn", 2},  {"layout", 0},
-      {"grown", 1}};
+      {"scene", 1},   {"active", 1},  {"inactive", 1},  {"text", 2},
+      {"pref", 2},    {"state", 2},   {"timescale", 1}, {"audiopaused", 1},
+      {"played", 1},  {"visited", 1}, {"rumbled", 1},   {"rumbles", 1},
+      {"resting", 1}, {"drawn", 2},   {"layout", 0},    {"grown", 1}};
   return arity;
 }
 

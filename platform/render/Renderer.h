@@ -116,8 +116,8 @@ class Renderer : public Subsystem {
   std::unique_ptr<CaptureWriter> writer_;  // made with the first background capture
   double cpuMilliseconds_ = 0;
   int framesDrawn_ = 0;
-  bool sceneBegun_ = false;  // a scene has loaded and not yet been drawn
-  int returnIn_ = 0;         // frames until the memory freed for the new scene is returned
+  bool sceneBegun_ = false;      // a scene has loaded and not yet been drawn
+  int returnIn_ = 0;             // frames until the memory freed for the new scene is returned
   uint64_t shownSignature_ = 0;  // of the picture on the screen, when pictureShown_
   bool pictureShown_ = false;
   bool rested_ = false;
