@@ -15,7 +15,7 @@
 #include "assets/LevelAssets.h"
 #include "assets/MenuAssets.h"
 #include "bench/BenchKit.h"
-#include "platform/app/ResidentMemory.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 

@@ -26,7 +26,6 @@
 #include "Whale/CamSmoothFollowScript.h"
 #include "Whale/CameraManager.h"
 #include "Whale/ContinueFromCrashScript.h"
-#include "Whale/FishMovementScript.h"
 #include "Whale/PlayerSpawnerScript.h"
 #include "Whale/WhaleInputController.h"
 #include "assets/GameSounds.h"
@@ -37,6 +36,7 @@
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSource.h"
+#include "platform/nav/Navigation.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -61,6 +61,7 @@
 #include "scenes/LevelHud.h"
 #include "scenes/MapCameraClip.h"
 #include "scenes/MapFloorPicture.h"
+#include "scenes/PreyFish.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "scenes/SeabedDetail.h"
@@ -97,7 +98,6 @@ struct Look {
   Material* coral[2];
   Material* seaweed;
   Material* water;
-  Material* fish[3];
   Material* gold;
   Material* chest;
   Material* barrel;
@@ -126,10 +126,6 @@ Look MakeLook(World& w, const LevelAssets& a) {
   l.coral[1] = SharedMaterial(w, "CoralOrange", "Lit", Color{1.0f, 0.62f, 0.25f, 1});
   l.seaweed = SharedMaterial(w, "Seaweed", "Lit", Color{0.25f, 0.6f, 0.3f, 1});
   l.water = SharedMaterial(w, "WaterSurface", "Water", Color{0.55f, 0.85f, 0.95f, 1});
-  for (int i = 0; i < 3; ++i) {
-    l.fish[i] = SharedMaterial(w, "Fish" + std::to_string(i), "Lit", Color::white());
-    l.fish[i]->mainTexture = a.fishSkins[i];
-  }
   l.gold = SharedMaterial(w, "Gold", "Lit", Color{1.0f, 0.82f, 0.2f, 1});
   l.chest = SharedMaterial(w, "Chest", "Lit", Color::white());
   l.barrel = SharedMaterial(w, "Barrel", "Lit", Color::white());
@@ -145,41 +141,6 @@ void AddMeshCollider(GameObject* o, const Mesh& mesh) {
   auto* c = o->AddComponent<MeshCollider>();
   c->vertices = mesh.vertices;
   c->triangles = mesh.triangles();
-}
-
-// The route a prey fish patrols: a loop of points around where it starts.
-Transform* Route(World& w, Transform* parent, Vector3 centre, float radius, int points,
-                 float turn) {
-  GameObject* route = w.CreateObject("Route", parent);
-  for (int i = 0; i < points; ++i) {
-    float angle = turn + 6.2831853f * static_cast<float>(i) / static_cast<float>(points);
-    GameObject* p = w.CreateObject("Point" + std::to_string(i), &route->transform());
-    p->transform().localPosition = centre + Vector3{std::sin(angle), 0, std::cos(angle)} * radius;
-  }
-  return &route->transform();
-}
-
-// A swimming fish: agent, trigger, patrol, and a body that sways from side to side.
-GameObject* SwimmingFish(World& w, const LevelAssets& a, const Look& look, Transform* parent,
-                         const std::string& name, const std::string& tag, int kind, Vector3 at,
-                         Transform* route, float speed, float phase) {
-  GameObject* fish = w.CreateObject(name, parent);
-  fish->tag = tag;
-  fish->transform().localPosition = at;
-  GameObject* body = MeshObject(w, "Body", &fish->transform(), a.fish[kind], look.fish[kind]);
-  auto* trigger = fish->AddComponent<SphereCollider>();
-  trigger->isTrigger = true;
-  trigger->radius = 0.9f;
-  auto* agent = fish->AddComponent<NavMeshAgent>();
-  agent->speed = speed;
-  agent->angularSpeed = 240;
-  agent->acceleration = 10;
-  agent->radius = 0.6f;
-  fish->AddComponent<FishMovementScript>()->path = route;
-  fish->AddComponent<Animator>()->AddClip("Swim", [body, phase](GameObject&, float t, float) {
-    body->transform().localRotation = Quaternion::Euler(0, std::sin(t * 9.0f + phase) * 10.0f, 0);
-  });
-  return fish;
 }
 
 Ocean BuildOcean(World& w, const LevelAssets& a, const Look& look) {
@@ -285,7 +246,7 @@ Ocean BuildOcean(World& w, const LevelAssets& a, const Look& look) {
     // Drawn one by one, turn before radius, so that every compiler lays the reef out the same.
     float turn = scatter.Range(0.0f, 6.28f), radius = scatter.Range(10.0f, 25.0f);
     Transform* route = Route(w, &ocean.envFish->transform(), at, radius, 4, turn);
-    SwimmingFish(w, a, look, &ocean.envFish->transform(), "ReefFish", "Untagged", i % 3, at, route,
+    SwimmingFish(w, a, &ocean.envFish->transform(), "ReefFish", "Untagged", i % 3, at, route,
                  scatter.Range(2.0f, 3.0f), static_cast<float>(i));
   }
 
@@ -481,14 +442,7 @@ void BuildLevelContent(World& w, const LevelWiring& wire, const LevelContent& c,
 
   // Prey and coins spread over the middle of the level, ahead of the whale's start.
   Random place(c.seed);
-  for (int i = 0; i < c.fishPlaced; ++i) {
-    Vector3 at{place.Range(-45.0f, 45.0f), kPreyDepth, place.Range(-42.0f, 50.0f)};
-    // Drawn one by one, turn before radius, so that every compiler places the prey the same.
-    float turn = place.Range(0.0f, 6.28f), radius = place.Range(4.0f, 8.0f);
-    Transform* route = Route(w, t, at, radius, 3, turn);
-    SwimmingFish(w, a, look, t, "Fish", "Fish", i % 3, at, route, place.Range(2.0f, 3.0f),
-                 static_cast<float>(i));
-  }
+  PlacePreyFish(w, t, c.fishPlaced, place);
   for (int i = 0; i < c.coinsPlaced; ++i) {
     Vector3 at{place.Range(-45.0f, 45.0f), place.Range(kPreyDepth - 6, kPreyDepth + 5),
                place.Range(-42.0f, 50.0f)};
@@ -562,6 +516,9 @@ void BuildLevelScene(World& w) {
 
   Ocean ocean = BuildOcean(w, a, *look);
   Player player = BuildWhale(w, a);
+  // Fish near the whale, where the player sees them, avoid one another in full; the rest at a
+  // flat cost each.
+  w.Get<Navigation>().SetFocus(player.whale);
   Cameras cameras = BuildCameras(w, player.whale);
   GameObject* mapCamera = cameras.map;
   if (GameObject* main = w.FindWithTag("MainCamera"))

@@ -53,9 +53,10 @@ std::string SecondsRange() {
 // Number of arguments each check takes.
 const std::map<std::string, int>& CheckArity() {
   static const std::map<std::string, int> arity{
-      {"scene", 1},   {"active", 1},    {"inactive", 1},    {"text", 2},   {"pref", 2},
-      {"state", 2},   {"timescale", 1}, {"audiopaused", 1}, {"played", 1}, {"visited", 1},
-      {"rumbled", 1}, {"rumbles", 1},   {"resting", 1},     {"drawn", 2},  {"layout", 0}};
+      {"scene", 1},   {"active", 1},  {"inactive", 1},  {"text", 2},
+      {"pref", 2},    {"state", 2},   {"timescale", 1}, {"audiopaused", 1},
+      {"played", 1},  {"visited", 1}, {"rumbled", 1},   {"rumbles", 1},
+      {"resting", 1}, {"drawn", 2},   {"layout", 0},    {"grown", 1}};
   return arity;
 }
 
@@ -77,6 +78,8 @@ std::string ValidateCheck(const ScriptCheck& c, const Fields& fields) {
                             !ParseCount(c.args[1], Script::maxDrawnFrames, i) || i < 1))
     return "drawn needs the frames drawn and a number of frames from 1 to " +
            std::to_string(Script::maxDrawnFrames);
+  if (c.kind == "grown" && (!NumberParse::Decimal(c.args[0], d) || d < 0 || d > 1e6))
+    return "grown needs a number of megabytes from 0 to 1000000";
   return "";
 }
 

@@ -8,10 +8,10 @@
 #include <fstream>
 
 #include "platform/app/Monkey.h"
-#include "platform/app/ResidentMemory.h"
 #include "platform/app/SceneDump.h"
 #include "platform/app/SceneHash.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -271,8 +271,14 @@ bool ScriptRunner::RunContextLoss(const ScriptCommand& c) {
   return true;  // the next frame makes everything again on the new context
 }
 
+long ScriptRunner::ResidentKilobytesReturned() {
+  ReturnFreedMemory();
+  return ResidentKilobytes();
+}
+
 bool ScriptRunner::RunMemory(const ScriptCommand&) {
-  std::printf("resident memory: %ld kB\n", ResidentKilobytes());
+  memoryMark_ = ResidentKilobytesReturned();
+  std::printf("resident memory: %ld kB\n", memoryMark_);
   std::fflush(stdout);
   return false;
 }
@@ -492,6 +498,15 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
   if (k == "rumbles") {
     std::string n = std::to_string(world_.Get<Rumble>().pulses().size());
     return {SameValue(c.args[0], n), n + " pulses"};
+  }
+  if (k == "grown") {
+    if (memoryMark_ < 0) return {false, "no memory command before it"};
+    double limit = 0;
+    NumberParse::Decimal(c.args[0], limit);
+    const double grown = static_cast<double>(ResidentKilobytesReturned() - memoryMark_) / 1024;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%+.1f MB", grown);
+    return {grown <= limit, buf};
   }
   return {false, "unknown check"};
 }

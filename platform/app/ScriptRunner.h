@@ -59,6 +59,8 @@ class ScriptRunner {
   bool RunMonkey(const ScriptCommand& c);
   bool RunContextLoss(const ScriptCommand& c);
   bool RunMemory(const ScriptCommand& c);
+  // Kilobytes resident, once the memory the game has freed has gone back to the system.
+  static long ResidentKilobytesReturned();
 
   Outcome Evaluate(const ScriptCheck& check);
   std::string Describe(const ScriptCheck& check) const;
@@ -75,6 +77,7 @@ class ScriptRunner {
   std::vector<std::string> visited_;  // every scene loaded so far, in the order first reached
   // The renderer's count of frames drawn before each of the last frames, newest last.
   std::deque<int> drawnBefore_;
+  long memoryMark_ = -1;  // kB resident at the last `memory`; -1 before one
   size_t next_ = 0;
   int phase_ = 0;  // step within the current command
   long framesLeft_ = 0;

@@ -21,8 +21,11 @@ constexpr const char* kOpener = "xdg-open";
 // A link as the log shows it: a very long one is cut, with its length.
 std::string Shown(const std::string& url) {
   constexpr size_t kShown = 120;
-  if (url.size() <= kShown) return "'" + url + "'";
-  return "'" + url.substr(0, kShown) + "...' (" + std::to_string(url.size()) + " characters)";
+  // Appended piece by piece: GCC 12 takes "'" + url for overlapping copies (-Wrestrict).
+  std::string shown(1, '\'');
+  shown.append(url, 0, kShown);
+  if (url.size() <= kShown) return shown.append(1, '\'');
+  return shown.append("...' (").append(std::to_string(url.size())).append(" characters)");
 }
 
 }  // namespace

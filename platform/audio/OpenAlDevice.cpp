@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <unordered_map>
 #include <vector>
@@ -164,7 +165,9 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::Open(const std::string& deviceName, 
                                : "OpenAL cannot open \"" + deviceName + "\"";
     return nullptr;
   }
-  impl->context = alcCreateContext(impl->device, nullptr);
+  // No effects: voices without auxiliary sends are smaller (OpenAL Soft makes 256 of them).
+  const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+  impl->context = alcCreateContext(impl->device, attributes);
   if (!impl->context || !alcMakeContextCurrent(impl->context)) {
     if (impl->context) alcDestroyContext(impl->context);
     alcCloseDevice(impl->device);

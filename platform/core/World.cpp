@@ -1,14 +1,17 @@
 #include "platform/core/World.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
+
+#include "platform/core/FreedMemory.h"
 
 namespace {
 // Slack for comparing accumulated frame times with a wait's end: sums of 1/60 s are not exact.
 constexpr double kTimeSlack = 1e-6;
+// How often the heaps are looked at, and by how much the memory lying free in them, or the
+// resident memory, must have grown since the last return for another to be worth its
+// millisecond.
+constexpr double kMemoryCheckSeconds = 1;
+constexpr size_t kGrowth = 1 << 20;
 }  // namespace
 
 World::World(uint64_t seed) : random(seed) {}
@@ -308,6 +311,18 @@ void World::EndOfFrame() {
     DoLoadScene(pendingScene_);
   }
   CompactLive();
+  // Once a second: when more lies free in the heaps, or more is resident, than after the last
+  // return (or the least since), the freed part goes back to the system.
+  if (time.unscaledTime >= nextMemoryCheck_) {
+    nextMemoryCheck_ = time.unscaledTime + kMemoryCheckSeconds;
+    const FreedMemory now = FreedMemory::Now();
+    if (now.free > least_.free + kGrowth || now.resident > least_.resident + kGrowth) {
+      ReturnFreedMemory();
+      least_ = FreedMemory::Now();
+    } else {
+      least_ = {std::min(least_.free, now.free), std::min(least_.resident, now.resident)};
+    }
+  }
 }
 
 // ---------------------------------------------------------------- destruction
@@ -549,11 +564,10 @@ void World::DoLoadScene(std::string name) {
   sceneName_ = name;
   SceneBuilder builder = scenes_[name];
   Build([&] { builder(*this); });
-  // Building a scene may make its content on worker threads; the C library keeps what they freed
-  // in per-thread heaps. Hand it back so that a level does not carry its making all game long.
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
+  // What the old scene held and what the new one's making freed, on worker threads too: back to
+  // the system, so that a level does not carry its making all game long.
+  ReturnFreedMemory();
+  least_ = FreedMemory::Now();
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->SceneLoaded();
   sceneLoaded.Raise(name);
 }

@@ -12,7 +12,8 @@
 //   7. tweens advance (Subsystem::Animate);
 //   8. LateUpdate;
 //   9. drawing and sound (Subsystem::Render);
-//  10. end of frame: destroyed objects are removed, then a requested scene load happens.
+//  10. end of frame: destroyed objects are removed, then a requested scene load happens; once a
+//      second, much freed memory goes back to the system (FreedMemory.h).
 //
 // Life cycle of a component: Awake once, when its object is first active in the hierarchy;
 // OnEnable after Awake and every time object and component become active and enabled again;
@@ -37,6 +38,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/Event.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ObjectRef.h"
@@ -253,6 +255,8 @@ class World {
   std::unordered_map<std::type_index, Subsystem*> subsystemIndex_;
 
   double fixedAccumulator_ = 0;
+  double nextMemoryCheck_ = 0;  // unscaled time of the next look at the heaps' freed memory
+  FreedMemory least_;           // since the last return
   bool inFrame_ = false;
   bool inFixedStep_ = false;
   bool tearingDown_ = false;

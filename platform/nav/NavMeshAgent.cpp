@@ -8,8 +8,8 @@
 bool NavMeshAgent::SetDestination(Vector3 target) {
   destination_ = target;
   hasDestination_ = true;
-  pathPending_ = crowdIndex_ >= 0;
-  return crowdIndex_ >= 0;
+  pathPending_ = isOnNavMesh();
+  return isOnNavMesh();
 }
 
 float NavMeshAgent::remainingDistance() const {

@@ -16,6 +16,7 @@
 // - Moving the object's transform by hand is a Warp to that place (the path is planned again).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -41,7 +42,7 @@ class NavMeshAgent : public Component {
   bool hasPath() const { return hasPath_ && !pathPending_; }
   // m/s, as of the last move.
   Vector3 velocity() const { return velocity_; }
-  bool isOnNavMesh() const { return crowdIndex_ >= 0; }
+  bool isOnNavMesh() const { return polygon_ != 0; }
   // Puts the agent at the nearest point of the surface to `position`, dropping its path.
   // False when there is no surface (the object is still moved).
   bool Warp(Vector3 position);
@@ -60,6 +61,8 @@ class NavMeshAgent : public Component {
   bool planned_ = false;          // a path has been planned at least once since the last Warp
   std::vector<Vector3> corners_;  // the rest of the path, its end last
   Vector3 velocity_;
-  Vector3 position_;  // where the agent last put its object
-  int crowdIndex_ = -1;
+  Vector3 position_;      // where the agent last put its object
+  uint64_t polygon_ = 0;  // the surface's polygon under it; 0 off the surface
+  int crowdIndex_ = -1;   // its place in the crowd while it avoids others in full
+  bool chosen_ = false;   // picked for full avoidance this frame
 };

@@ -13,6 +13,11 @@
 // - No surface (no sources, nothing walkable): agents stay where they are; nothing fails.
 // - Paths are planned once per destination, over at most 256 polygons; agents pushed aside by
 //   others steer back to the next corner of their path.
+// - Avoidance: agents near the focus (the player, say) avoid one another in full, DetourCrowd
+//   sampling the velocities that keep them clear; at most fullAvoidanceAgents of them, the
+//   nearest within fullAvoidanceRadius. The others move at a flat cost each: they only step
+//   out of the way, to their right, of the few others that overlap them. Without a focus every
+//   agent avoids in full.
 #pragma once
 
 #include <memory>
@@ -20,6 +25,7 @@
 #include "platform/core/Subsystem.h"
 #include "platform/math/Vector3.h"
 
+class GameObject;
 class NavMeshAgent;
 class World;
 
@@ -36,6 +42,14 @@ class Navigation : public Subsystem {
   float agentMaxClimb = 0.4f;
   float agentMaxSlope = 45;
   double cacheThresholdMs = 50;
+  // Full avoidance near the focus (m, agents); used from the next frame on.
+  float fullAvoidanceRadius = 30;
+  int fullAvoidanceAgents = 32;
+
+  // The object around which agents avoid one another in full; nullptr for every agent. The
+  // focus is let go when its object is destroyed.
+  void SetFocus(GameObject* focus);
+  GameObject* focus() const;
 
   // Rebuilds the surface and places every agent on it again (their destinations are planned
   // anew). Returns whether there is a surface now.

@@ -2,7 +2,7 @@
 // goes: draw calls and triangles, for the whole frame and for each camera. Triangles count every
 // instance drawn (sixty coins in one call are sixty coins' triangles), from the copy of each mesh
 // that was actually drawn. Fragments are counted only on request, since the counting waits for
-// each frame to be drawn.
+// each frame to be drawn. Last, what the GPU holds of the scene's textures and meshes.
 #pragma once
 
 #include <string>
@@ -21,4 +21,7 @@ struct FrameFigures {
   // Pixels rasterised for the whole frame (scene and interface) and those of them that passed
   // the depth test; -1 unless counted (Renderer::CountFragments).
   long fragments = -1, fragmentsPassed = -1;
+  // What the GPU copies of textures and meshes take after the frame (the interface's atlas and
+  // the cameras' kept pictures aside).
+  long gpuBytes = 0;
 };

@@ -73,6 +73,7 @@ void GpuResources::ContextLost() {
 unsigned GpuResources::Texture(const Texture2D* texture, bool mipmapped) {
   if (!texture) return white_;
   GpuTexture& t = textures_[texture];
+  t.scene = scene_;
   const int w = texture->width(), h = texture->height();
   if (!t.id || Expired(t.liveness, texture->liveness()) || t.version != texture->version()) {
     if (t.levels.valid()) t.levels.wait();  // made from the old pixels: of no use
@@ -83,6 +84,7 @@ unsigned GpuResources::Texture(const Texture2D* texture, bool mipmapped) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture->pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    t.bytes = static_cast<size_t>(w) * h * 4;
     t.version = texture->version();
     t.liveness = texture->liveness();
     t.mipmapped = false;
@@ -111,6 +113,7 @@ void GpuResources::AddReadyLevels(GpuTexture& t, int w, int h, bool wait) {
     lh = std::max(1, lh / 2);
     glTexImage2D(GL_TEXTURE_2D, static_cast<int>(i + 1), GL_RGBA8, lw, lh, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, levels[i].data());
+    t.bytes += levels[i].size();
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(levels.size()));
   ++generation_;
@@ -148,12 +151,13 @@ const GpuMesh* GpuResources::MeshFor(const Mesh* mesh) {
   if (!mesh || mesh->vertices.empty()) return nullptr;
   GpuMesh& g = meshes_[mesh];
   const bool fresh = Expired(g.liveness, mesh->liveness());
-  // Checking every index is the costly part of a mesh: done once per version, not per frame.
-  if (!fresh && g.version == mesh->version()) return g.valid ? &g : nullptr;
   if (fresh) {
     Free(g);
     g = GpuMesh();
   }
+  g.scene = scene_;
+  // Checking every index is the costly part of a mesh: done once per version, not per frame.
+  if (!fresh && g.version == mesh->version()) return g.valid ? &g : nullptr;
   g.version = mesh->version();
   g.liveness = mesh->liveness();
   g.valid = mesh->IsValid();
@@ -295,6 +299,44 @@ void GpuResources::Upload(const Mesh& mesh, GpuMesh& g) {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(32));
   glBindVertexArray(0);
+}
+
+void GpuResources::BeginScene() {
+  ++scene_;
+}
+
+void GpuResources::Keep(const Texture2D* texture) {
+  if (auto it = textures_.find(texture); it != textures_.end()) it->second.scene = scene_;
+}
+
+void GpuResources::FreeUnused() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.scene != scene_) {
+      if (it->second.levels.valid()) it->second.levels.wait();
+      glDeleteTextures(1, &it->second.id);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.scene != scene_) {
+      Free(it->second);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+size_t GpuResources::bytes() const {
+  size_t n = 0;
+  for (const auto& [texture, t] : textures_) n += t.bytes;
+  for (const auto& [mesh, g] : meshes_) {
+    n += g.vboBytes + g.iboBytes;
+    for (const GpuMesh& l : g.lods) n += l.vboBytes + l.iboBytes;
+  }
+  return n;
 }
 
 void GpuResources::Sweep() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FreedMemory.h"
 #include "platform/core/World.h"
 #include "platform/render/CaptureWriter.h"
 #include "platform/render/Overlay2D.h"
@@ -137,6 +138,7 @@ void Renderer::Render() {
           "screen capture could not be written: " + failure +
           "; the captures failing after it are not reported until one is written again");
   resources_->Sweep();
+  if (returnIn_ > 0 && --returnIn_ == 0) ReturnFreedMemory();
 
   const int w = window_.width(), h = window_.height();
   FrameSignature signature;
@@ -187,6 +189,14 @@ void Renderer::Render() {
   }
   if (rebuilt) resources_->SetLevelsAtOnce(false);
 
+  if (sceneBegun_) {
+    sceneBegun_ = false;
+    gpu_->scene.KeepTextures();
+    resources_->FreeUnused();
+    returnIn_ = 3;  // once this frame has left the driver: it is drawn within the next two
+  }
+  figures_.gpuBytes = static_cast<long>(resources_->bytes());
+
   if (queries[0]) {
     glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
     glEndQuery(GL_SAMPLES_PASSED);
@@ -216,6 +226,11 @@ void Renderer::Render() {
                                   ms + " ms"
                             : "renderer: first frame drawn in " + ms + " ms");
   }
+}
+
+void Renderer::SceneLoaded() {
+  resources_->BeginScene();
+  sceneBegun_ = true;
 }
 
 void Renderer::LimitFramesInFlight() {

@@ -60,6 +60,10 @@ class Renderer : public Subsystem {
   ~Renderer() override;
 
   void Render() override;
+  // The new scene's first drawn frame lets go of the GPU copies it does not use (see
+  // internal/GpuResources.h), and once the driver has let go of them too (it keeps what a frame
+  // still being drawn uses), the memory goes back to the system.
+  void SceneLoaded() override;
 
   // Writes the next drawn frame to a PNG file. A bare file name (no '/') goes into the app's data
   // folder; several captures asked for in one frame are all written. A file that cannot be
@@ -115,6 +119,8 @@ class Renderer : public Subsystem {
   std::unique_ptr<CaptureWriter> writer_;  // made with the first background capture
   double cpuMilliseconds_ = 0;
   int framesDrawn_ = 0;
+  bool sceneBegun_ = false;      // a scene has loaded and not yet been drawn
+  int returnIn_ = 0;             // frames until the memory freed for the new scene is returned
   uint64_t shownSignature_ = 0;  // of the picture on the screen, when pictureShown_
   bool pictureShown_ = false;
   bool rested_ = false;

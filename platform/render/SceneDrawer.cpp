@@ -259,6 +259,10 @@ void SceneDrawer::Draw(World& world, int width, int height, FrameFigures& figure
   }
 }
 
+void SceneDrawer::KeepTextures() {
+  for (const Item& it : items_) resources_.Keep(it.material->mainTexture);
+}
+
 // ------------------------------------------------------------ collect
 
 void SceneDrawer::Collect(World& world, int width, int height, FrameSignature& signature) {

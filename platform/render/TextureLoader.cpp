@@ -4,6 +4,7 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/core/World.h"
 #include "platform/render/Texture2D.h"
 
 // What a request and the loader share. The worker writes `texture` and `error` before the job
@@ -41,7 +42,7 @@ std::unique_ptr<Texture2D> TextureRequest::TakeTexture() {
   return std::move(job_->texture);
 }
 
-TextureLoader::TextureLoader(World&) {}
+TextureLoader::TextureLoader(World& world) : world_(world) {}
 
 TextureLoader::~TextureLoader() {
   // Long enough for a large picture that is being decoded, short enough not to be felt.
@@ -85,6 +86,20 @@ void TextureLoader::WaitForWorker() {
 }
 
 void TextureLoader::PreUpdate() {
+  // Headless, a frame is 1/60 s however long it takes, and a script races through them: the
+  // frame after a request waits for the reader, so that a run reads the same pictures at the
+  // same frames however busy the machine is. A reader stuck that long is waited for no more.
+  if (world_.application.isHeadless && !stopWaiting_) {
+    constexpr auto kHeadlessWait = std::chrono::seconds(10);
+    std::unique_lock lock(shared_->mutex);
+    if (!shared_->idle.wait_for(lock, kHeadlessWait, [this] {
+          return (shared_->queue.empty() && !shared_->busy) || shared_->stopping;
+        })) {
+      stopWaiting_ = true;
+      world_.log.Error(
+          "the picture reader has taken over 10 s on one file; frames no longer wait for it");
+    }
+  }
   std::vector<std::shared_ptr<TextureJob>> ready;
   {
     std::lock_guard lock(shared_->mutex);

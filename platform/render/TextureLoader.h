@@ -1,8 +1,10 @@
 // Pictures read from local files without the main thread ever waiting on a file: Get() names a
 // path and returns at once; one worker thread reads and decodes the files in the order asked,
 // and finished work is handed to its requests at the start of the next frame (PreUpdate), so a
-// request is never done in the frame it was made and a frame never waits for a disk. Reached
-// with world.Get<TextureLoader>(); it works headless too (it reads files, it draws nothing).
+// request is never done in the frame it was made and, in a window, a frame never waits for a
+// disk. Reached with world.Get<TextureLoader>(); it works headless too (it reads files, it draws
+// nothing), where the frame after a request waits for it, so that a headless run is the same
+// however busy the machine is.
 //
 // The worker starts with the first request and stops with the loader; requests that are still
 // unfinished then never finish. The loader waits a moment for a worker that is still reading,
@@ -55,6 +57,8 @@ class TextureLoader : public Subsystem {
   };
   static void Work(const std::shared_ptr<Shared>& shared);
 
+  World& world_;
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
   std::thread worker_;
+  bool stopWaiting_ = false;  // headless, a reader took too long once
 };

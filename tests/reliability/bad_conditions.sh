@@ -56,9 +56,9 @@ own_copy() {
   cp "$whale" "$dir/game/whale"
   game="$dir/game/whale"
 }
-# The boot scene, the main menu, then the mode selection, where the free-mode preview plays. Its
-# pictures are read on a thread of their own, in real time, while a headless run races through
-# its frames: a minute of game time gives the reader a moment.
+# The boot scene, the main menu, then the mode selection, where the free-mode preview plays and
+# reads its pictures one after another (headless, each frame waits for the reader): a minute of
+# game time reaches the last of them.
 to_mode_selection='until scene MainMenu 10
 wait 2
 tap PlayClicked

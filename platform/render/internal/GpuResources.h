@@ -1,7 +1,11 @@
 // Internal to the renderer: the GPU copies of textures and meshes, uploaded on first use and
 // again when their version changes. Entries are keyed by address and checked against the
 // object's liveness token, so a dead object's entry is never mistaken for a new one; Sweep()
-// frees entries whose objects are gone. Needs a current GL context for its whole life.
+// frees entries whose objects are gone. A copy the current scene has not used is let go by
+// FreeUnused() (the object keeps its pixels or vertices and is uploaded again when it is next
+// drawn): the menus do not carry the level's copies, nor the level the menus'. A level after a
+// level uploads its copies again on its first frame (a few milliseconds; the smaller mip levels
+// follow from a worker thread). Needs a current GL context for its whole life.
 // A mesh that has been uploaded once and not changed since also gets coarser copies for drawing
 // it small: its own hand-made ones (Mesh::lods), or, for one of many triangles, ones made by
 // MeshSimplifier in the next frame's Sweep (a first frame that uploads every mesh need not wait
@@ -37,6 +41,7 @@ struct GpuMesh {
   bool valid = false;    // whether the mesh at `version` could be drawn
   bool changed = false;  // uploaded more than once (on this context or a lost one)
   bool lodsDue = false;  // its coarser copies are to be made at the next Sweep
+  uint32_t scene = 0;    // the last scene that used it (see GpuResources::FreeUnused)
   // Coarser copies, coarsest last; each is drawn below the screen size in `lodPixels`.
   std::vector<GpuMesh> lods;
   float lodPixels = 0;
@@ -59,6 +64,14 @@ class GpuResources {
   const GpuMesh* MeshFor(const Mesh* mesh);
   // Frees the copies of destroyed objects, and adds the smaller mip levels that are ready.
   void Sweep();
+  // A new scene begins: from now on use counts for it.
+  void BeginScene();
+  // Counts the copy of `texture` (if there is one) as used in this scene, without drawing it.
+  void Keep(const Texture2D* texture);
+  // Frees the copies not used in this scene.
+  void FreeUnused();
+  // What the copies of textures and meshes take, their smaller levels and coarser copies too.
+  size_t bytes() const;
   // The GL context is gone, and every GPU copy with it: forgets them without deleting anything,
   // and makes its own white texture again on the current context. What it has learnt stays: a
   // mesh seen changing (a swimming body) is uploaded as one again, without coarser copies.
@@ -78,6 +91,8 @@ class GpuResources {
     uint32_t version = 0;
     std::weak_ptr<const int> liveness;
     bool mipmapped = false;  // its smaller levels are there or being made
+    uint32_t scene = 0;      // the last scene that used it
+    size_t bytes = 0;        // of the levels uploaded
     std::future<std::vector<std::vector<uint8_t>>> levels;  // levels 1 and smaller, being made
   };
   void Upload(const Mesh& mesh, GpuMesh& gpu);
@@ -92,6 +107,7 @@ class GpuResources {
   std::unordered_map<const Texture2D*, GpuTexture> textures_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   unsigned white_ = 0;
+  uint32_t scene_ = 0;
   uint64_t generation_ = 0;
   bool levelsAtOnce_ = false;
 };

@@ -58,6 +58,9 @@ class SceneDrawer {
   // and triangles of each camera and the scene's totals (the interface's calls are not counted
   // here).
   void Draw(World& world, int width, int height, FrameFigures& figures);
+  // Counts the textures of every surface of the last frame as used, those culled too (their
+  // meshes count as used whenever they are collected).
+  void KeepTextures();
   // The GL context is gone with every buffer and kept picture: forgets them without deleting
   // anything.
   void Abandon();

@@ -105,6 +105,23 @@ TEST_F(RunnerFixture, AFailedSeekIsReportedAndEndsItsSeekall) {
 
 // A dump named with a folder lands inside the data folder, not in the working directory; an
 // absolute name is used as it is.
+// Holds 32 MB from its fifth frame on, every page of it touched.
+struct Hoard : Component {
+  std::vector<char> held;
+  int frames = 0;
+  void Update() override {
+    if (++frames == 5) held.assign(32 << 20, 1);
+  }
+};
+
+TEST_F(RunnerFixture, GrownComparesWhatIsResidentWithTheLastMemory) {
+  EXPECT_EQ(Run("expect grown 100\n"), 1);  // nothing to compare with yet
+  EXPECT_EQ(Run("memory\nframes 10\nexpect grown 8\n"), 0);
+  world.CreateObject("Hoard")->AddComponent<Hoard>();
+  EXPECT_EQ(Run("memory\nframes 10\nexpect grown 8\n"), 1);
+  EXPECT_EQ(Run("memory\nframes 10\nexpect grown 8\n"), 0);  // held since before the mark
+}
+
 TEST_F(RunnerFixture, DumpsResolveInsideTheDataFolderUnlessAbsolute) {
   const std::filesystem::path data =
       std::filesystem::temp_directory_path() / ("whale-runner-" + std::to_string(::getpid()));

@@ -105,6 +105,8 @@ TEST(ScriptParseTest, RefusesBadNumbersNamingTheLine) {
       {"expect drawn 0 3601", "drawn needs the frames drawn"},
       {"until resting maybe", "resting needs true or false"},
       {"expect layout now", "check 'layout' takes 0 argument(s)"},
+      {"expect grown -1", "grown needs a number of megabytes from 0 to 1000000"},
+      {"expect grown lots", "grown needs a number of megabytes"},
       {"jump high", "unknown command 'jump'"},
       {"tap \"OkClicked", "unclosed quote"},
   };

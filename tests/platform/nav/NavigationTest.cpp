@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -13,9 +14,22 @@ namespace {
 
 constexpr float kDepth = -5;  // the prey swims on a surface at this height
 
-struct NavigationTest : ::testing::Test {
+// How agents avoid one another in a test: in full (no focus, or all near it), at the flat cost
+// of those far from the focus, or one of each (only one may avoid in full). What an agent does
+// on its own must not depend on it, and agents keep apart in every case.
+enum class Avoidance { Full, NearTheFocus, Coarse, OneInFull };
+
+struct NavigationTest : ::testing::TestWithParam<Avoidance> {
   World world;
-  NavigationTest() { world.log.echo = false; }
+  NavigationTest() {
+    world.log.echo = false;
+    if (GetParam() == Avoidance::Full) return;
+    GameObject* whale = world.CreateObject("Whale");
+    whale->transform().localPosition =
+        GetParam() == Avoidance::Coarse ? Vector3{1000, 0, 1000} : Vector3::zero();
+    nav().SetFocus(whale);
+    if (GetParam() == Avoidance::OneInFull) nav().fullAvoidanceAgents = 1;
+  }
 
   Navigation& nav() { return world.Get<Navigation>(); }
   void Frames(int n) {
@@ -45,7 +59,7 @@ struct NavigationTest : ::testing::Test {
   }
 };
 
-TEST_F(NavigationTest, AnAgentReachesItsDestinationAndStopsThere) {
+TEST_P(NavigationTest, AnAgentReachesItsDestinationAndStopsThere) {
   Sea();
   NavMeshAgent* fish = Fish({0, kDepth, 0});
   ASSERT_TRUE(nav().Build());
@@ -65,7 +79,7 @@ TEST_F(NavigationTest, AnAgentReachesItsDestinationAndStopsThere) {
   EXPECT_FALSE(fish->hasPath());
 }
 
-TEST_F(NavigationTest, WithoutAutoBrakingTheAgentKeepsItsSpeedUpToThePoint) {
+TEST_P(NavigationTest, WithoutAutoBrakingTheAgentKeepsItsSpeedUpToThePoint) {
   Sea();
   NavMeshAgent* braking = Fish({-10, kDepth, -5});
   NavMeshAgent* racing = Fish({-10, kDepth, 5});
@@ -86,7 +100,7 @@ TEST_F(NavigationTest, WithoutAutoBrakingTheAgentKeepsItsSpeedUpToThePoint) {
   EXPECT_LT(Speed(racing), 0.01f);
 }
 
-TEST_F(NavigationTest, SpeedChangesTakeEffectAtOnce) {
+TEST_P(NavigationTest, SpeedChangesTakeEffectAtOnce) {
   Sea();
   NavMeshAgent* fish = Fish({-15, kDepth, 0});
   nav().Build();
@@ -101,7 +115,7 @@ TEST_F(NavigationTest, SpeedChangesTakeEffectAtOnce) {
   EXPECT_NEAR(Speed(fish), 2.1f, 0.05f);
 }
 
-TEST_F(NavigationTest, AStoppedAgentHoldsStillAndKeepsItsPath) {
+TEST_P(NavigationTest, AStoppedAgentHoldsStillAndKeepsItsPath) {
   Sea();
   NavMeshAgent* fish = Fish({-15, kDepth, 0});
   nav().Build();
@@ -117,7 +131,7 @@ TEST_F(NavigationTest, AStoppedAgentHoldsStillAndKeepsItsPath) {
   EXPECT_GT(FramesToArrive(fish, 900), 0);
 }
 
-TEST_F(NavigationTest, APatrolRouteIsFollowedInOrder) {
+TEST_P(NavigationTest, APatrolRouteIsFollowedInOrder) {
   Sea();
   NavMeshAgent* fish = Fish({0, kDepth, 0});
   fish->autoBraking = false;
@@ -138,7 +152,7 @@ TEST_F(NavigationTest, APatrolRouteIsFollowedInOrder) {
   EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 0, 1}));
 }
 
-TEST_F(NavigationTest, AgentsAvoidEachOther) {
+TEST_P(NavigationTest, AgentsAvoidEachOther) {
   Sea();
   NavMeshAgent* a = Fish({-6, kDepth, 0});
   NavMeshAgent* b = Fish({6, kDepth, 0});
@@ -156,7 +170,7 @@ TEST_F(NavigationTest, AgentsAvoidEachOther) {
   EXPECT_LT(b->remainingDistance(), 0.5f);
 }
 
-TEST_F(NavigationTest, TheObjectTurnsTowardsItsMotionAtTheAngularSpeed) {
+TEST_P(NavigationTest, TheObjectTurnsTowardsItsMotionAtTheAngularSpeed) {
   Sea();
   NavMeshAgent* fish = Fish({0, kDepth, 0});  // facing +z
   nav().Build();
@@ -167,7 +181,7 @@ TEST_F(NavigationTest, TheObjectTurnsTowardsItsMotionAtTheAngularSpeed) {
   EXPECT_NEAR(fish->transform().eulerAngles().y, 90, 0.5f);
 }
 
-TEST_F(NavigationTest, OffTheSurfaceMeansTheNearestPointOnIt) {
+TEST_P(NavigationTest, OffTheSurfaceMeansTheNearestPointOnIt) {
   Sea(40);  // eroded by the agents' radius: the edge is about 19.3 from the centre
   NavMeshAgent* fish = Fish({30, 3, 0});
   nav().Build();
@@ -184,7 +198,7 @@ TEST_F(NavigationTest, OffTheSurfaceMeansTheNearestPointOnIt) {
   EXPECT_NEAR(p.x, 0, 0.35f);
 }
 
-TEST_F(NavigationTest, WithoutASurfaceAgentsStayPut) {
+TEST_P(NavigationTest, WithoutASurfaceAgentsStayPut) {
   NavMeshAgent* fish = Fish({1, 2, 3});
   EXPECT_FALSE(nav().Build());
   EXPECT_FALSE(fish->SetDestination({5, 2, 3}));
@@ -201,7 +215,7 @@ TEST_F(NavigationTest, WithoutASurfaceAgentsStayPut) {
   EXPECT_NEAR(fish->transform().position().x, 5, 0.5f);
 }
 
-TEST_F(NavigationTest, TimeScaleSlowsAgents) {
+TEST_P(NavigationTest, TimeScaleSlowsAgents) {
   Sea();
   NavMeshAgent* fish = Fish({0, kDepth, 0});
   nav().Build();
@@ -214,7 +228,7 @@ TEST_F(NavigationTest, TimeScaleSlowsAgents) {
   EXPECT_GT(fish->transform().position().x, 2.0f);
 }
 
-TEST_F(NavigationTest, ASlowBuildIsCachedByItsInputAndASceneLoadBuilds) {
+TEST_P(NavigationTest, ASlowBuildIsCachedByItsInputAndASceneLoadBuilds) {
   nav().cacheThresholdMs = 0;  // every build counts as slow here
   world.RegisterScene("Level", [](World& w) {
     w.CreateObject("Sea")->AddComponent<NavMeshSource>()->MakeRectangle(30, 30, kDepth);
@@ -234,7 +248,7 @@ TEST_F(NavigationTest, ASlowBuildIsCachedByItsInputAndASceneLoadBuilds) {
   EXPECT_FALSE(nav().lastBuildFromCache());
 }
 
-TEST_F(NavigationTest, MovingTheTransformByHandWarpsTheAgent) {
+TEST_P(NavigationTest, MovingTheTransformByHandWarpsTheAgent) {
   Sea();
   NavMeshAgent* fish = Fish({0, kDepth, 0});
   nav().Build();
@@ -246,5 +260,57 @@ TEST_F(NavigationTest, MovingTheTransformByHandWarpsTheAgent) {
   EXPECT_GT(FramesToArrive(fish, 600), 0);
   EXPECT_NEAR(fish->transform().position().x, 10, 0.5f);
 }
+
+// Across the edge of full avoidance, in and out again, the agent keeps its speed and its line.
+TEST(NavigationFocusTest, AnAgentKeepsItsCourseAcrossTheEdgeOfFullAvoidance) {
+  World world;
+  world.log.echo = false;
+  world.CreateObject("Sea")->AddComponent<NavMeshSource>()->MakeRectangle(40, 40, kDepth);
+  GameObject* whale = world.CreateObject("Whale");
+  Navigation& nav = world.Get<Navigation>();
+  nav.SetFocus(whale);
+  nav.fullAvoidanceRadius = 5;
+  GameObject* o = world.CreateObject("Fish");
+  o->transform().localPosition = {-15, kDepth, 0};
+  auto* fish = o->AddComponent<NavMeshAgent>();
+  fish->autoBraking = false;
+  nav.Build();
+  fish->SetDestination({15, kDepth, 0});
+  float slowest = 100, fastest = 0, widest = 0;
+  for (int i = 0; i < 60 * 10; ++i) {
+    world.Frame(1.0 / 60.0);
+    const Vector3 p = fish->transform().position();
+    if (p.x < -10 || p.x > 10) continue;  // cruising, well before and after the edge at ±5
+    const float speed = fish->velocity().magnitude();
+    slowest = std::min(slowest, speed);
+    fastest = std::max(fastest, speed);
+    widest = std::max(widest, std::fabs(p.z));
+  }
+  EXPECT_NEAR(slowest, 3.5f, 0.02f);
+  EXPECT_NEAR(fastest, 3.5f, 0.02f);
+  EXPECT_LT(widest, 0.02f);
+  EXPECT_LT(fish->remainingDistance(), 0.5f);
+}
+
+// The level's focus goes with its object.
+TEST(NavigationFocusTest, ADestroyedFocusLeavesEveryAgentInFull) {
+  World world;
+  world.log.echo = false;
+  GameObject* whale = world.CreateObject("Whale");
+  world.Get<Navigation>().SetFocus(whale);
+  EXPECT_EQ(world.Get<Navigation>().focus(), whale);
+  world.Destroy(whale);
+  world.Frame(1.0 / 60.0);
+  EXPECT_EQ(world.Get<Navigation>().focus(), nullptr);
+}
+
+std::string AvoidanceName(const ::testing::TestParamInfo<Avoidance>& info) {
+  const char* names[] = {"Full", "NearTheFocus", "Coarse", "OneInFull"};
+  return names[static_cast<int>(info.param)];
+}
+INSTANTIATE_TEST_SUITE_P(Avoidance, NavigationTest,
+                         ::testing::Values(Avoidance::Full, Avoidance::NearTheFocus,
+                                           Avoidance::Coarse, Avoidance::OneInFull),
+                         AvoidanceName);
 
 }  // namespace

@@ -437,6 +437,49 @@ TEST_F(RenderTest, ATexturesSmallerLevelsFollowAFewFramesAfterItsFirstUse) {
   EXPECT_NEAR(grey, 0.5f, 0.05f);
 }
 
+// Scenes: the GPU copies the new scene does not use go with its first frame, whatever the
+// scene before drew; those it uses stay, hidden behind its camera or not, and what comes back
+// into a scene is drawn as before.
+TEST_F(RenderTest, ANewSceneLetsGoOfTheCopiesItDoesNotUseAndTheyComeBackWhenDrawnAgain) {
+  constexpr Color kRed{1, 0, 0, 1};
+  auto red = Texture2D::Solid(kRed, 128, 128);
+  Material* board = NewMaterial("Unlit", Color::white());
+  board->mainTexture = red.get();
+  Mesh* box = Keep(Primitives::Box({2, 2, 0.01f}));
+  const long boardBytes = 128 * 128 * 4;
+  world.RegisterScene("Sea", [&](World&) {
+    AddCamera({0, 0, -2}, {0, 0, 0});
+    AddMesh(box, board, {0, 0, 5});
+  });
+  world.RegisterScene("Behind", [&](World&) {
+    AddCamera({0, 0, -2}, {0, 0, 0});
+    AddMesh(box, board, {0, 0, -10});
+  });
+  world.RegisterScene("Empty", [&](World&) { AddCamera({0, 0, -2}, {0, 0, 0}); });
+  const Vector2 centre{160, 120};
+
+  world.LoadSceneNow("Sea");
+  auto shot = Shot();
+  ASSERT_TRUE(shot);
+  EXPECT_LT(Diff(shot->GetPixel(160, 120), kRed), 0.05f);
+  const long held = renderer->figures().gpuBytes;
+  EXPECT_GE(held, boardBytes);
+
+  world.LoadSceneNow("Behind");
+  shot = Shot();
+  EXPECT_FALSE(Drawn(*shot, centre));
+  EXPECT_GE(renderer->figures().gpuBytes, boardBytes);
+
+  world.LoadSceneNow("Empty");
+  Shot();
+  EXPECT_EQ(renderer->figures().gpuBytes, 0);
+
+  world.LoadSceneNow("Sea");
+  shot = Shot();
+  EXPECT_LT(Diff(shot->GetPixel(160, 120), kRed), 0.05f);
+  EXPECT_EQ(renderer->figures().gpuBytes, held);
+}
+
 TEST_F(RenderTest, EachCameraDrawsOnlyTheLayersInItsMask) {
   const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
   Camera* main = AddCamera({0, 0, -5}, {0, 0, 0});
