@@ -8,6 +8,7 @@
 // trails 14 units behind and 5 above (far: 24 / 9, high: 12 / 18).
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameState/Constansts.h"
@@ -100,7 +101,7 @@ Look MakeLook(World& w, const LevelAssets& a) {
   l.sand = SharedMaterial(w, "Sand", "Lit", Color{0.85f, 0.78f, 0.6f, 1});
   l.sand->mainTexture = a.sand;
   Color mean{0, 0, 0, 1};
-  const std::vector<uint8_t>& px = a.sand->pixels();
+  const std::vector<uint8_t>& px = std::as_const(*a.sand).pixels();
   const float texels = static_cast<float>(px.size() / 4);
   for (size_t i = 0; i + 3 < px.size(); i += 4) {
     mean.r += px[i] / 255.0f / texels;
