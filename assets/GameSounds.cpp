@@ -98,8 +98,11 @@ AudioClip* SoundClip(World& world, Sound sound) {
   Resources& res = world.resources;
   const Row& row = kSounds[static_cast<std::size_t>(sound)];
   if (AudioClip* made = res.Get<AudioClip>(row.name)) return made;
+  // The music that is still being made is handed out as it is: it sounds once it is done, and
+  // the menu that asks for it first does not wait for it.
   if (auto* music = res.Get<MusicAhead>(kMusicAhead); music && sound == Sound::Music)
-    return Keep(res, row, music->samples.get());
+    return res.Add(row.name, AudioClip::Later(row.name, std::move(music->samples),
+                                              SoundSynth::kSampleRate, 1));
   if (auto* ahead = res.Get<SoundsAhead>("Content/SoundsAhead");
       ahead && !ahead->taken && row.ahead) {
     ahead->taken = true;

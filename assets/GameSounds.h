@@ -28,5 +28,6 @@ enum class Sound {
 AudioClip* SoundClip(World& world, Sound sound);
 // Starts synthesising the screens' sounds on a background thread and the music on another,
 // unless they are made or being made; the first SoundClip takes them (making those not started
-// yet itself, and waiting for the music when it is asked for before it is done).
+// yet itself). The music asked for before it is done comes as a clip made later
+// (AudioClip::Later): it plays from its start once it is done.
 void SynthesiseSoundsAhead(World& world);

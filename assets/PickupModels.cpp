@@ -56,6 +56,26 @@ std::unique_ptr<Mesh> Coin(const std::vector<Vector2>& profile, int segments, bo
   return mb.Build(name);
 }
 
+// The coin a few pixels across (in the map, or far off): a six-sided disc with the deep gold rim,
+// whose faces have the colour that the gold and the star make together at that size.
+std::unique_ptr<Mesh> CoinDot() {
+  const Color face{kGold.r * 0.75f + kGoldBright.r * 0.25f, kGold.g * 0.75f + kGoldBright.g * 0.25f,
+                   kGold.b * 0.75f + kGoldBright.b * 0.25f, 1};
+  MeshBuilder disc;
+  disc.Lathe({{0, 0.06f},
+              {0.6f, 0.06f},
+              {0.6f, 0.04f},
+              {0.6f, 0.04f},
+              {0.6f, -0.04f},
+              {0.6f, -0.04f},
+              {0.6f, -0.06f},
+              {0, -0.06f}},
+             6, [&](float, float y) { return std::fabs(y) < 0.05f ? kGoldDeep : face; });
+  MeshBuilder mb;
+  mb.Append(disc, Basis({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}));
+  return mb.Build("CoinDot");
+}
+
 }  // namespace
 
 std::unique_ptr<Mesh> MakeCoinMesh() {
@@ -106,6 +126,7 @@ std::unique_ptr<Mesh> MakeCoinMesh() {
                               {0, -0.06f}},
                              8, false, "CoinSpeck"),
                         16});
+  coin->lods.push_back({CoinDot(), 6});
   return coin;
 }
 

@@ -166,6 +166,9 @@ Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName, i
   auto script = ReadScript(content, scriptName);
   if (!script) return d;
   auto world = MakeWorld(content);
+  // Laid out for the window, as the game's event pump does: the HUD and the map view at their
+  // size on this screen.
+  world->screen.size = {static_cast<float>(window->width()), static_cast<float>(window->height())};
   auto& renderer = world->Install(std::make_unique<Renderer>(*world, *window));
   Constansts::Reset();
   Constansts::levelNum = level;

@@ -405,7 +405,8 @@ int main(int argc, char** argv) {
     loads.push_back(LoadMs(*world, c.name));
     updates.push_back(UpdateMs(*world, c.name));
   }
-  const AudioClip* music = SoundClip(*world, Sound::Music);
+  AudioClip* music = SoundClip(*world, Sound::Music);
+  music->WaitUntilMade();
   const double musicSeconds = music->length();
   const double musicMegabytes = music->data().size() * sizeof(music->data()[0]) / 1048576.0;
   world.reset();

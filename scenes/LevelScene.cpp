@@ -7,6 +7,8 @@
 // full stick and swims at 12 units a second (the level is 190 units across); the follow camera
 // trails 14 units behind and 5 above (far: 24 / 9, high: 12 / 18).
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +61,7 @@
 #include "scenes/LevelDialogs.h"
 #include "scenes/LevelHud.h"
 #include "scenes/MapCameraClip.h"
+#include "scenes/MapFloorPicture.h"
 #include "scenes/PreyFish.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
@@ -71,13 +74,21 @@ namespace {
 
 constexpr float kSeabedY = -40.0f;
 // The floor is drawn twice: in tiles for the player's view, and as one coarse mesh for the map,
-// which sees it from high above.
-constexpr int kPlayerViewLayer = 1, kMapLayer = 2;
+// which sees it from high above. The map's floor and the scenery on it are drawn once into a
+// picture (MapFloorPicture), which the map shows on a copy of its floor.
+constexpr int kPlayerViewLayer = 1, kMapLayer = 2, kSceneryLayer = 3, kMapPictureLayer = 4;
+constexpr uint32_t Layers(std::initializer_list<int> layers) {
+  uint32_t mask = 0;
+  for (int l : layers) mask |= 1u << l;
+  return mask;
+}
+constexpr uint32_t kPlayerViewMask = ~Layers({kMapLayer, kMapPictureLayer});
 
 struct Ocean {
   Seabed seabed;
   GameObject* envFish = nullptr;
   SeabedDetail* seabedDetail = nullptr;
+  MeshRenderer* mapFloor = nullptr;  // the floor's copy that wears the map's picture
   float FloorAt(float x, float z) const { return kSeabedY + seabed.HeightAt(x, z); }
 };
 
@@ -175,6 +186,17 @@ Ocean BuildOcean(World& w, const LevelAssets& a, const Look& look) {
   MeshObject(w, "SeabedMap", &floor->transform(), mapFloor, look.sand)
       ->GetComponent<MeshRenderer>()
       ->layer = kMapLayer;
+  // The picture carries the floor's colours, so a coarser grid holds it: a point every 17 units
+  // still follows the hills and the fog as the map's floor does.
+  Mesh* draped = w.resources.Get<Mesh>("Seabed/mapPicture");
+  if (!draped)
+    draped = w.resources.Add(
+        "Seabed/mapPicture",
+        MapFloorPicture::Drape(*SeabedDetail::MapFloor(*ocean.seabed.mesh, 8), 200));
+  GameObject* pictured = w.CreateObject("SeabedMapPicture", &floor->transform());
+  pictured->AddComponent<MeshFilter>()->mesh = draped;
+  ocean.mapFloor = pictured->AddComponent<MeshRenderer>();
+  ocean.mapFloor->layer = kMapPictureLayer;
   MeshObject(w, "WaterSurface", nullptr, a.waterSurface, look.water, {0, 0.5f, 0});
 
   // Walls on the four sides; the seabed closes the bottom and LevelBounds the surface.
@@ -197,6 +219,7 @@ Ocean BuildOcean(World& w, const LevelAssets& a, const Look& look) {
     GameObject* rock = MeshObject(w, "Rock", &scenery->transform(), a.rocks[i % 3], look.rock,
                                   {x, ocean.FloorAt(x, z) - 0.5f, z},
                                   Quaternion::Euler(0, scatter.Range(0.0f, 360.0f), 0), {s, s, s});
+    rock->GetComponent<MeshRenderer>()->layer = kSceneryLayer;
     AddMeshCollider(rock, *a.rocks[i % 3]);
   }
   for (int i = 0; i < 40; ++i) {
@@ -206,7 +229,9 @@ Ocean BuildOcean(World& w, const LevelAssets& a, const Look& look) {
     MeshObject(w, weed ? "Seaweed" : "Coral", &scenery->transform(),
                weed ? a.seaweed : a.coral[i % 4 == 1 ? 0 : 1],
                weed ? look.seaweed : look.coral[i % 4 == 1 ? 0 : 1], {x, ocean.FloorAt(x, z), z},
-               Quaternion::Euler(0, scatter.Range(0.0f, 360.0f), 0), {s, s, s});
+               Quaternion::Euler(0, scatter.Range(0.0f, 360.0f), 0), {s, s, s})
+        ->GetComponent<MeshRenderer>()
+        ->layer = kSceneryLayer;
   }
 
   // The prey swim on a surface at their depth.
@@ -312,6 +337,7 @@ struct Cameras {
   GameObject* main;
   GameObject* map;
   GameObject* showcase;  // circles the whale once the level is won
+  Camera* mapFloor;      // draws the map's picture of the floor
 };
 
 Cameras BuildCameras(World& w, GameObject* whale) {
@@ -320,7 +346,7 @@ Cameras BuildCameras(World& w, GameObject* whale) {
   main->transform().localPosition = kWhaleStart + Vector3{0, 5, -14};
   auto* camera = main->AddComponent<Camera>();
   camera->farClipPlane = 400;
-  camera->cullingMask = ~(1u << kMapLayer);
+  camera->cullingMask = kPlayerViewMask;
   camera->backgroundColor = {0.04f, 0.3f, 0.42f, 1};
   struct Setup {
     float distance, height, ratio;
@@ -341,16 +367,30 @@ Cameras BuildCameras(World& w, GameObject* whale) {
   mapCamera->depth = 1;
   mapCamera->farClipPlane = 200;
   // Drawn every frame, straight onto the screen: a picture kept for a few frames made every
-  // third frame cost twice the others, and a frame in ten missed 60 Hz on a phone's screen.
-  mapCamera->cullingMask = ~(1u << kPlayerViewLayer);
+  // third frame cost twice the others, and a frame in ten missed 60 Hz on a phone's screen. What
+  // does not move is drawn once, into the floor's picture.
+  mapCamera->cullingMask = ~Layers({kPlayerViewLayer, kMapLayer, kSceneryLayer});
   map->AddComponent<TopViewCameraScript>()->distance = 70;
   auto* clip = map->AddComponent<MapCameraClip>();
   clip->target = &whale->transform();
   clip->height = 70;
   map->SetActive(false);
 
+  // Straight down over the whole floor, from above its highest rock; it draws only when the map
+  // asks for the floor's picture.
+  GameObject* painter = w.CreateObject("MapFloorCamera");
+  painter->transform().localPosition = {0, 20, 0};
+  painter->transform().SetLocalEulerAngles({90, 0, 0});
+  auto* floorCamera = painter->AddComponent<Camera>();
+  floorCamera->nearClipPlane = 1;
+  floorCamera->farClipPlane = 120;
+  floorCamera->backgroundColor = Color::black();
+  floorCamera->cullingMask = Layers({kMapLayer, kSceneryLayer});
+  floorCamera->SetEnabled(false);
+
   GameObject* showcase = w.CreateObject("LevelCompleteCamera");
   auto* view = showcase->AddComponent<Camera>();
+  view->cullingMask = camera->cullingMask;
   view->farClipPlane = camera->farClipPlane;
   view->backgroundColor = camera->backgroundColor;
   auto* orbit = showcase->AddComponent<LevelCompleteCameraOrbitScript>();
@@ -361,7 +401,7 @@ Cameras BuildCameras(World& w, GameObject* whale) {
   call->clip = SoundClip(w, Sound::WhaleSong);
   call->playOnAwake = false;
   showcase->SetActive(false);
-  return {main, map, showcase};
+  return {main, map, showcase, floorCamera};
 }
 
 struct LevelWiring {
@@ -487,6 +527,9 @@ void BuildLevelScene(World& w) {
   LevelHud hud = BuildLevelHud(w, ui, player.input, mapCamera);
   LevelDialogs dialogs = BuildLevelDialogs(w, ui, hud);
   cameras.map->AddComponent<UiViewport>()->area = hud.mapArea;
+  auto* floorPicture = cameras.map->AddComponent<MapFloorPicture>();
+  floorPicture->painter = cameras.mapFloor;
+  floorPicture->floor = ocean.mapFloor;
   GameObject* sheet = BuildLevelSheet(w, ui, &hud.canvas->transform());
   player.mouth->levelCompleteDialog = dialogs.levelComplete.root;
   dialogs.controls.script->listeners = {player.whale, hud.gameUI};

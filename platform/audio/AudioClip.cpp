@@ -1,7 +1,9 @@
 #include "platform/audio/AudioClip.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 
 #include "platform/audio/internal/SoundDecoders.h"
@@ -24,15 +26,45 @@ std::unique_ptr<AudioClip> AudioClip::FromPcm16(std::string name, std::vector<in
       new AudioClip(std::move(name), channels, frequency, std::move(samples)));
 }
 
+namespace {
+
+std::vector<int16_t> Pcm16(const std::vector<float>& samples, int channels) {
+  std::vector<int16_t> pcm(samples.size() / channels * channels);
+  std::transform(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(pcm.size()),
+                 pcm.begin(), [](float s) {
+                   if (!(s == s)) return int16_t{0};  // NaN is silence
+                   return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+                 });
+  return pcm;
+}
+
+}  // namespace
+
 std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name,
                                                   const std::vector<float>& samples, int frequency,
                                                   int channels) {
-  std::vector<int16_t> pcm(samples.size());
-  std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
-    if (!(s == s)) return int16_t{0};  // NaN is silence
-    return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-  });
-  return FromPcm16(std::move(name), std::move(pcm), frequency, channels);
+  if ((channels != 1 && channels != 2) || frequency <= 0) return nullptr;
+  return FromPcm16(std::move(name), Pcm16(samples, channels), frequency, channels);
+}
+
+std::unique_ptr<AudioClip> AudioClip::Later(std::string name,
+                                            std::future<std::vector<float>> samples, int frequency,
+                                            int channels) {
+  if ((channels != 1 && channels != 2) || frequency <= 0 || !samples.valid()) return nullptr;
+  std::unique_ptr<AudioClip> clip(new AudioClip(std::move(name), channels, frequency, {}));
+  clip->coming_ = std::move(samples);
+  return clip;
+}
+
+bool AudioClip::made() {
+  if (!coming_.valid()) return true;
+  if (coming_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  WaitUntilMade();
+  return true;
+}
+
+void AudioClip::WaitUntilMade() {
+  if (coming_.valid()) data_ = Pcm16(coming_.get(), channels);
 }
 
 std::unique_ptr<AudioClip> AudioClip::Load(const std::string& path, Log& log) {

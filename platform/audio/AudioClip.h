@@ -1,10 +1,11 @@
 // A sound in memory: interleaved 16-bit PCM samples, mono or stereo, at some sample rate.
 // Clips are loaded from WAV (PCM, 8 or 16 bits) and Ogg Vorbis files, or built from samples that
-// the game generates. They are immutable once made; whoever owns one (usually World::resources)
-// keeps it alive as long as any AudioSource points at it.
+// the game generates, now or on another thread (Later). They are immutable once made; whoever
+// owns one (usually World::resources) keeps it alive as long as any AudioSource points at it.
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ class AudioClip {
   // The same from samples already in 16-bit form (decoders and tests).
   static std::unique_ptr<AudioClip> FromPcm16(std::string name, std::vector<int16_t> samples,
                                               int frequency, int channels);
+  // A clip whose samples are still being made (on another thread), to hand to sources at once so
+  // that nobody waits for minutes of music: until they come it has none, and a source playing it
+  // waits silent at its start and sounds from then on (a one-shot of it is over at once). The
+  // samples are taken on the thread that asks made(). nullptr unless channels is 1 or 2 and
+  // frequency > 0.
+  static std::unique_ptr<AudioClip> Later(std::string name, std::future<std::vector<float>> samples,
+                                          int frequency, int channels);
 
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
@@ -35,7 +43,13 @@ class AudioClip {
   // Sample frames per second.
   const int frequency;
 
-  // Sample frames (one value per channel each).
+  // Whether the samples are there; takes them when they have just come, never waits. Only the
+  // thread that plays the clip asks.
+  bool made();
+  // Waits for the samples (made() is then true).
+  void WaitUntilMade();
+
+  // Sample frames (one value per channel each); 0 until made.
   int samples() const { return static_cast<int>(data_.size() / channels); }
   // Seconds of sound at pitch 1.
   double length() const { return static_cast<double>(samples()) / frequency; }
@@ -49,5 +63,6 @@ class AudioClip {
   AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> data);
 
   std::vector<int16_t> data_;
+  std::future<std::vector<float>> coming_;  // the samples of a clip made later, until taken
   std::shared_ptr<const char> alive_;
 };

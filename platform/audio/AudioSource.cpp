@@ -123,7 +123,8 @@ void AudioSource::Advance(double seconds, int frame) {
     own_ = Sound{};
   }
   double step = seconds * heardPitch();
-  if (playing_ && own_.startFrame != frame &&
+  // A clip still being made holds its source at the start until it comes.
+  if (playing_ && own_.startFrame != frame && own_.clip->made() &&
       !Step(own_.position, step, own_.clip->length(), loop)) {
     playing_ = false;
     own_ = Sound{};

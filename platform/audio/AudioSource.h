@@ -14,6 +14,8 @@
 // - With `playOnAwake`, the source plays its clip each time it becomes enabled, the first time
 //   included: ambience and the music object come back when their object is switched on again.
 // - Changing `clip` while it plays stops the own clip (what plays is always `clip`).
+// - A clip still being made (AudioClip::Later) plays from its start once its samples come; until
+//   then the source counts as playing it, silent.
 // - Sounds are not placed in space: every source is heard at its own volume wherever it is.
 #pragma once
 

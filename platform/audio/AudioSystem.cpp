@@ -1,10 +1,12 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/internal/OpenAlDevice.h"
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
@@ -14,16 +16,34 @@ constexpr size_t kKeptPlays = 10000;
 
 AudioSystem::AudioSystem(World& world) : world_(world) {}
 
-AudioSystem::AudioSystem(World& world, Device device, const std::string& deviceName)
+AudioSystem::AudioSystem(World& world, Device device, const std::string& deviceName,
+                         bool inBackground)
     : world_(world) {
   if (device != Device::OpenAL) return;
-  std::string error;
-  device_ = OpenAlDevice::Open(deviceName, world.log, error);
-  if (!device_) world.log.Error("no audio device: running silent (" + error + ")");
+  Log& log = world.log;  // kept by the device for its later lines, written on this thread
+  if (inBackground)
+    opening_ = BackgroundWork::Start([deviceName, &log] { return Open(deviceName, log); });
+  else
+    Use(Open(deviceName, log));
 }
 
 AudioSystem::~AudioSystem() {
+  if (opening_.valid()) Use(opening_.get());  // its line is not lost in a run that ends first
   for (AudioSource* source : sources_) source->Detach();
+}
+
+AudioSystem::Opened AudioSystem::Open(const std::string& deviceName, Log& log) {
+  Opened opened;
+  opened.device = OpenAlDevice::Open(deviceName, log, opened.error);
+  return opened;
+}
+
+void AudioSystem::Use(Opened opened) {
+  device_ = std::move(opened.device);
+  if (device_)
+    world_.log.Info("audio device: " + device_->name());
+  else
+    world_.log.Error("no audio device: running silent (" + opened.error + ")");
 }
 
 AudioSystem::Device AudioSystem::device() const {
@@ -65,6 +85,9 @@ void AudioSystem::LogPlay(const AudioSource& source, const AudioClip& clip, floa
 }
 
 void AudioSystem::Render() {
+  // Not ready: still opening. Deferred (no thread could be had): opened here, now.
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)
+    Use(opening_.get());
   if (!paused_) {
     double seconds = world_.time.unscaledDeltaTime;
     int frame = world_.time.frameCount;
@@ -79,7 +102,7 @@ void AudioSystem::Render() {
     voice.pitch = source->heardPitch();
     voice.running = !paused_ && !source->paused_;
     OpenAlDevice::Voice own = voice;
-    if (source->ownSounding()) {
+    if (source->ownSounding() && source->own_.clip->made()) {
       own.clip = source->own_.clip;
       own.soundId = source->own_.id;
       own.position = source->own_.position;

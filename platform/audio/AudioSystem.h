@@ -17,10 +17,14 @@
 //   pitch, whatever the device and the pause. The log keeps at least the latest 10000 plays.
 // - When the OpenAL device cannot be opened, one line says "no audio device: running silent"
 //   and the game goes on with the headless bookkeeping.
+// - A device opened in the background (the app's, so that the first frame does not wait for the
+//   sound card) is heard from the first frame after it is open: the sounds of the frames before
+//   were kept by the bookkeeping and go on from where they are.
 // Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +33,7 @@
 
 class AudioClip;
 class AudioSource;
+class Log;
 class OpenAlDevice;
 class World;
 
@@ -48,13 +53,15 @@ class AudioSystem : public Subsystem {
   // Headless: bookkeeping only, no sound.
   explicit AudioSystem(World& world);
   // With Device::OpenAL, opens `deviceName` ("" for the system's default output) and falls back
-  // to headless, with one log line, when it cannot.
-  AudioSystem(World& world, Device device, const std::string& deviceName = "");
+  // to headless, with one log line, when it cannot; `inBackground` opens it on another thread and
+  // takes it at the end of the first frame it is open by.
+  AudioSystem(World& world, Device device, const std::string& deviceName = "",
+              bool inBackground = false);
   ~AudioSystem() override;
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
-  // The device actually in use.
+  // The device actually in use (headless while one opens in the background).
   Device device() const;
 
   // The global audio pause: every source holds where it is until it is lifted.
@@ -84,9 +91,17 @@ class AudioSystem : public Subsystem {
   void Unregister(AudioSource& source);
   uint64_t NextId() { return ++lastId_; }
   void LogPlay(const AudioSource& source, const AudioClip& clip, float volume, bool oneShot);
+  struct Opened {
+    std::unique_ptr<OpenAlDevice> device;
+    std::string error;
+  };
+  static Opened Open(const std::string& deviceName, Log& log);
+  // Takes the device that was opened (or the reason it was not), with its log line.
+  void Use(Opened opened);
 
   World& world_;
   std::unique_ptr<OpenAlDevice> device_;
+  std::future<Opened> opening_;  // a device being opened in the background
   std::vector<AudioSource*> sources_;
   std::vector<PlayedSound> played_;
   uint64_t lastId_ = 0;

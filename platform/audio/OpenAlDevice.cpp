@@ -54,6 +54,7 @@ struct OpenAlDevice::Impl {
   bool warnedNoSource = false;
 
   explicit Impl(Log& l) : log(l) {}
+  std::string name;  // the output's, as OpenAL names it
 
   ALuint NewSource() {
     alGetError();
@@ -179,8 +180,12 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::Open(const std::string& deviceName, 
     impl->pool.push_back(Impl::Slot{Channel{s}});
   }
   const ALCchar* name = alcGetString(impl->device, ALC_DEVICE_SPECIFIER);
-  log.Info(std::string("audio device: ") + (name ? name : "OpenAL"));
+  impl->name = name ? name : "OpenAL";
   return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(impl)));
+}
+
+const std::string& OpenAlDevice::name() const {
+  return impl_->name;
 }
 
 OpenAlDevice::~OpenAlDevice() {

@@ -30,10 +30,20 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 
 Matrix4x4 Camera::projectionMatrix(float aspectRatio) const {
   float n = nearClipPlane, f = farClipPlane;
-  float cot = 1.0f / std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
   Matrix4x4 p;
   p.m.fill(0);
-  p.at(0, 0) = cot / (aspectRatio > 0 ? aspectRatio : 1.0f);
+  if (aspectRatio <= 0) aspectRatio = 1;
+  if (orthographic) {
+    const float size = orthographicSize > 0 ? orthographicSize : 1;
+    p.at(0, 0) = 1 / (size * aspectRatio);
+    p.at(1, 1) = 1 / size;
+    p.at(2, 2) = 2 / (f - n);
+    p.at(2, 3) = -(f + n) / (f - n);
+    p.at(3, 3) = 1;
+    return p;
+  }
+  float cot = 1.0f / std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+  p.at(0, 0) = cot / aspectRatio;
   p.at(1, 1) = cot;
   // Camera space looks along +z, so w is +z and the depth row maps [n, f] to [-1, 1].
   p.at(2, 2) = (f + n) / (f - n);
@@ -46,8 +56,9 @@ Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
   Vector3 c = worldToCameraMatrix().MultiplyPoint(worldPoint);
   Matrix4x4 p = projectionMatrix();
   Rect r = pixelRect();
-  if (std::fabs(c.z) < 1e-6f) return {r.x + r.width * 0.5f, r.y + r.height * 0.5f, c.z};
-  float nx = p.at(0, 0) * c.x / c.z, ny = p.at(1, 1) * c.y / c.z;
+  const float w = orthographic ? 1 : c.z;
+  if (std::fabs(w) < 1e-6f) return {r.x + r.width * 0.5f, r.y + r.height * 0.5f, c.z};
+  float nx = p.at(0, 0) * c.x / w, ny = p.at(1, 1) * c.y / w;
   return {r.x + (nx + 1) * 0.5f * r.width, r.y + (ny + 1) * 0.5f * r.height, c.z};
 }
 

@@ -7,6 +7,10 @@
 // a stand-in of its own for something (a coarser floor) by layers (it draws only the renderers
 // whose layer is in its cullingMask), and draw anew only every few frames.
 //
+// A camera with a targetTexture draws a picture instead: into that texture, once when asked
+// (RenderIntoTexture), for something that does not move and is then shown through a material
+// every frame for the cost of one surface (the floor of a map view, seen from above).
+//
 // The screen size comes from World::screen, which the window keeps up to date (1280 x 720
 // headless), so the conversions below work with or without a renderer.
 #pragma once
@@ -18,6 +22,7 @@
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
 
+class Texture2D;
 class World;
 
 enum class CameraClearFlags {
@@ -43,6 +48,23 @@ class Camera : public Component {
   // shows at the slower rate. Only for a camera that clears to its background colour.
   int redrawEvery = 1;
   float redrawDistance = 100;
+  // Orthographic: no perspective; the view reaches `orthographicSize` world units from its centre
+  // to its top and bottom edges, near and far alike (`fieldOfView` does not apply).
+  bool orthographic = false;
+  float orthographicSize = 5;
+  // Whether the fog of RenderSettings is drawn: off for a picture that is fogged where it is
+  // shown.
+  bool fog = true;
+  // Draws into this texture, never onto the screen (`rect` and `depth` do not apply), and only
+  // when asked: in the next frame drawn after RenderIntoTexture(), the picture is drawn at the
+  // texture's size and read back into its pixels, so that it lasts as any texture does (through
+  // a lost GL context too) and shows wherever a material uses it. Headless, nothing is drawn
+  // and the texture keeps its pixels. Not owned.
+  Texture2D* targetTexture = nullptr;
+  void RenderIntoTexture() { renderIntoTexture_ = true; }
+  bool renderIntoTexturePending() const { return renderIntoTexture_; }
+  // The renderer has drawn the picture asked for.
+  void TextureRendered() { renderIntoTexture_ = false; }
 
   // The part of the screen this camera draws into, in pixels (origin bottom left).
   Rect pixelRect() const;
@@ -59,4 +81,7 @@ class Camera : public Component {
 
   // The first enabled camera on an object tagged "MainCamera", or nullptr.
   static Camera* main(const World& world);
+
+ private:
+  bool renderIntoTexture_ = false;
 };

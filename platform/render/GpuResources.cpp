@@ -166,11 +166,15 @@ const GpuMesh* GpuResources::MeshFor(const Mesh* mesh) {
   if (!g.valid) return nullptr;
   g.changed = g.changed || g.vao != 0;
   Upload(*mesh, g);
-  if (g.changed) {
-    for (GpuMesh& l : g.lods) Free(l);
-    g.lods.clear();
-  } else {
-    MakeLods(*mesh, g);
+  for (GpuMesh& l : g.lods) Free(l);
+  g.lods.clear();
+  g.lodsDue = false;
+  // Copies made by hand come with the mesh; simplified ones in the next Sweep.
+  if (!g.changed) {
+    if (!mesh->lods.empty() || levelsAtOnce_)
+      MakeLods(*mesh, g);
+    else
+      g.lodsDue = true;
   }
   return &g;
 }
@@ -353,6 +357,11 @@ void GpuResources::Sweep() {
       Free(it->second);
       it = meshes_.erase(it);
     } else {
+      if (it->second.lodsDue) {
+        it->second.lodsDue = false;
+        // Not changed since: the version is still the uploaded one.
+        if (it->first->version() == it->second.version) MakeLods(*it->first, it->second);
+      }
       ++it;
     }
   }

@@ -143,6 +143,10 @@ void Renderer::Render() {
   const int w = window_.width(), h = window_.height();
   FrameSignature signature;
   gpu_->scene.Collect(world_, w, h, signature);
+  if (gpu_->scene.DrawTargets(world_, world_.log)) {
+    signature = FrameSignature();
+    gpu_->scene.Collect(world_, w, h, signature);
+  }
   OverlayRecorder& recorded = gpu_->recorded;
   recorded.Clear();
   auto* list = world_.TryGet<OverlayList>();

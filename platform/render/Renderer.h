@@ -5,6 +5,8 @@
 //      opaque surfaces (MeshRenderer, SkinnedMeshRenderer) lit by the first enabled Light, the
 //      ambient light and the fog of RenderSettings, then the blended ones back to front;
 //   2. the interface: every OverlaySource in OverlayList, in order, over the whole screen;
+// before them, the pictures asked of cameras with a target texture (Camera::targetTexture), each
+// into its texture;
 // then reads back the frame for pending captures and presents it. Nothing is drawn while the
 // window is hidden. At most one frame waits for the driver while the next is drawn.
 //
@@ -20,7 +22,8 @@
 // MeshCombiner.
 // A detailed mesh seen small (a coin across the level, anything in a map view) is drawn from a
 // coarser copy: one made by hand (Mesh::lods), or one whose grid cells stay within about two
-// pixels (see internal/GpuResources.h). Opaque surfaces are drawn from near to far, the large
+// pixels (see internal/GpuResources.h); a swimming body seen that small, from a coarser copy of
+// its shape at rest. Opaque surfaces are drawn from near to far, the large
 // ones under the rest (the ground, the water) after what stands on them, so that their hidden
 // pixels fail the depth test before they are shaded.
 //

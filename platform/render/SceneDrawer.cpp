@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <tuple>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/math/Mathf.h"
@@ -87,6 +89,21 @@ struct SceneDrawer::Lighting {
   float time;  // s, wrapped every hour so that a float keeps its precision
 };
 
+SceneDrawer::Lighting SceneDrawer::MakeLighting(World& world) const {
+  const RenderSettings& rs = world.Get<RenderSettings>();
+  return {rs,
+          light_ ? light_->transform().forward() : Vector3::down(),
+          light_ ? Color(light_->color.r * light_->intensity, light_->color.g * light_->intensity,
+                         light_->color.b * light_->intensity)
+                 : Color::black(),
+          !rs.fog                              ? 0
+          : rs.fogMode == FogMode::Linear      ? 1
+          : rs.fogMode == FogMode::Exponential ? 2
+                                               : 3,
+          rs.fogDeepRange > 0 ? 1 / rs.fogDeepRange : 0,
+          static_cast<float>(std::fmod(world.time.time, 3600.0))};
+}
+
 // One camera's part of the frame.
 struct SceneDrawer::View {
   ViewCache::Eye screen;  // where it looks from, into which part of the screen
@@ -94,8 +111,11 @@ struct SceneDrawer::View {
   Matrix4x4 viewProj;  // of what is drawn: the screen, or a kept picture with its margin
   std::array<Plane, 6> planes;
   Vector3 eye, forward;
-  // Pixels across the viewport per unit of size at unit distance, for the choice of copy.
+  // Pixels across the viewport per unit of size at unit distance (at any distance when
+  // orthographic), for the choice of copy.
   float pixelsPerUnit;
+  bool orthographic;
+  int fogMode;           // the frame's, or 0 for a camera that draws no fog
   uint32_t cullingMask;  // the camera's
 };
 
@@ -119,28 +139,71 @@ void SceneDrawer::Abandon() {
   instances_ = sampler_ = 0;
 }
 
-void SceneDrawer::Draw(World& world, int width, int height, FrameFigures& figures) {
-  const RenderSettings& rs = world.Get<RenderSettings>();
-  const Lighting lighting{
-      rs,
-      light_ ? light_->transform().forward() : Vector3::down(),
-      light_ ? Color(light_->color.r * light_->intensity, light_->color.g * light_->intensity,
-                     light_->color.b * light_->intensity)
-             : Color::black(),
-      !rs.fog                              ? 0
-      : rs.fogMode == FogMode::Linear      ? 1
-      : rs.fogMode == FogMode::Exponential ? 2
-                                           : 3,
-      rs.fogDeepRange > 0 ? 1 / rs.fogDeepRange : 0,
-      static_cast<float>(std::fmod(world.time.time, 3600.0))};
-
-  ClearScreenIfUncovered(cameras_.empty() ? nullptr : cameras_[0]);
+void SceneDrawer::BeginSurfaces() const {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // the engine winds front faces clockwise
   glCullFace(GL_BACK);
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, sampler_);
+}
+
+bool SceneDrawer::DrawTargets(World& world, Log& log) {
+  if (targets_.empty()) return false;
+  const Lighting lighting = MakeLighting(world);
+  GLint screen = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+  for (Camera* cam : targets_) {
+    cam->TextureRendered();
+    Texture2D& picture = *cam->targetTexture;
+    const int w = picture.width(), h = picture.height();
+    if (w <= 0 || h <= 0 || picture.pixels().size() != static_cast<size_t>(w) * h * 4) continue;
+    // Made for this one picture and deleted after it: what lasts is the texture's pixels.
+    GLuint framebuffer = 0, buffers[2] = {0, 0};
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(2, buffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+    View view;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      log.Error("camera '" + cam->gameObject().name + "': its picture (" + std::to_string(w) +
+                " x " + std::to_string(h) +
+                ") cannot be drawn on this GL context; it stays as it was");
+    } else if (MakeView(*cam, w, h, {0, 0, 1, 1}, lighting.fogMode, view)) {
+      // Drawn once and kept: with every texture's smaller levels, whether or not they have come.
+      const bool levelsAtOnce = resources_.levelsAtOnce();
+      resources_.SetLevelsAtOnce(true);
+      BeginSurfaces();
+      SetViewport(0, 0, w, h);
+      Clear(*cam);
+      Cull(view);
+      Sort(view);
+      FrameFigures::PerCamera figures;
+      if (UploadInstances()) DrawBatches(view, lighting, figures);
+      glDisable(GL_SCISSOR_TEST);
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
+      picture.Apply();
+      resources_.SetLevelsAtOnce(levelsAtOnce);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+    glDeleteRenderbuffers(2, buffers);
+    glDeleteFramebuffers(1, &framebuffer);
+  }
+  glBindSampler(0, 0);
+  targets_.clear();
+  return true;
+}
+
+void SceneDrawer::Draw(World& world, int width, int height, FrameFigures& figures) {
+  const Lighting lighting = MakeLighting(world);
+  ClearScreenIfUncovered(cameras_.empty() ? nullptr : cameras_[0]);
+  BeginSurfaces();
 
   figures.cameras.resize(cameras_.size());
   for (size_t c = 0; c < cameras_.size(); ++c) {
@@ -151,7 +214,7 @@ void SceneDrawer::Draw(World& world, int width, int height, FrameFigures& figure
     f.reused = false;
     const Camera& cam = *cameras_[c];
     View view;
-    if (!MakeView(cam, width, height, view)) continue;
+    if (!MakeView(cam, width, height, cam.rect, lighting.fogMode, view)) continue;
     const ViewCache::Eye& eye = view.screen;
     const bool kept = cam.redrawEvery > 1 && cam.clearFlags == CameraClearFlags::SolidColor;
     if (kept && cache_.Showable(cam, eye)) {
@@ -205,6 +268,7 @@ void SceneDrawer::KeepTextures() {
 void SceneDrawer::Collect(World& world, int width, int height, FrameSignature& signature) {
   items_.clear();
   cameras_.clear();
+  targets_.clear();
   light_ = nullptr;
   world.VisitActive([&](GameObject& o) {
     for (const auto& c : o.components()) {
@@ -220,9 +284,12 @@ void SceneDrawer::Collect(World& world, int width, int height, FrameSignature& s
         if (smr->material)
           AddItems(
               smr->BakedMesh(), smr->layer, o.transform().localToWorldMatrix(),
-              [smr](int) { return smr->material; }, world.log, signature);
+              [smr](int) { return smr->material; }, world.log, signature, smr->sharedMesh);
       } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
-        cameras_.push_back(cam);
+        if (!cam->targetTexture)
+          cameras_.push_back(cam);
+        else if (cam->renderIntoTexturePending())
+          targets_.push_back(cam);
       } else if (auto* l = dynamic_cast<Light*>(comp)) {
         if (!light_) light_ = l;
       }
@@ -246,6 +313,9 @@ void SceneDrawer::Collect(World& world, int width, int height, FrameSignature& s
     signature.Add(c->cullingMask);
     signature.Add(c->redrawEvery);
     signature.Add(c->redrawDistance);
+    signature.Add(c->orthographic);
+    signature.Add(c->orthographicSize);
+    signature.Add(c->fog);
   }
   if (light_) {
     signature.Add(light_->transform().forward());
@@ -275,9 +345,12 @@ void SceneDrawer::Collect(World& world, int width, int height, FrameSignature& s
 
 template <class MaterialFor>
 void SceneDrawer::AddItems(const Mesh* mesh, int layer, const Matrix4x4& model,
-                           MaterialFor materialFor, Log& log, FrameSignature& signature) {
+                           MaterialFor materialFor, Log& log, FrameSignature& signature,
+                           const Mesh* restMesh) {
   const GpuMesh* gm = resources_.MeshFor(mesh);
   if (!gm) return;
+  const GpuMesh* rest = restMesh ? resources_.MeshFor(restMesh) : nullptr;
+  if (rest && rest->subMeshes.size() != gm->subMeshes.size()) rest = nullptr;
   const uint32_t layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0;
   const Vector3 center = model.MultiplyPoint(gm->center);
   const Vector3 extents = TransformedExtents(model, gm->extents);
@@ -293,8 +366,8 @@ void SceneDrawer::AddItems(const Mesh* mesh, int layer, const Matrix4x4& model,
     if (!ShaderPrograms::Parse(mat->shader, shader) && unknownShaders_.insert(mat->shader).second)
       log.Error("unknown shader '" + mat->shader + "' (material '" + mat->name +
                 "'): drawn as Lit");
-    items_.push_back(
-        {shader, mat, gm, gm, i, layerBit, model, center, extents, radius, mat->color.a < 1, 0});
+    items_.push_back({shader, mat, gm, gm, rest, i, layerBit, model, center, extents, radius,
+                      mat->color.a < 1, 0});
     signature.Add(i);
     signature.Add(shader);
     signature.Add(mat->color);
@@ -336,13 +409,12 @@ void SceneDrawer::ClearScreenIfUncovered(const Camera* first) {
   }
 }
 
-bool SceneDrawer::MakeView(const Camera& cam, int sw, int sh, View& view) {
-  const int x0 = std::clamp(static_cast<int>(std::lround(cam.rect.x * sw)), 0, sw);
-  const int y0 = std::clamp(static_cast<int>(std::lround(cam.rect.y * sh)), 0, sh);
-  const int x1 =
-      std::clamp(static_cast<int>(std::lround((cam.rect.x + cam.rect.width) * sw)), 0, sw);
-  const int y1 =
-      std::clamp(static_cast<int>(std::lround((cam.rect.y + cam.rect.height) * sh)), 0, sh);
+bool SceneDrawer::MakeView(const Camera& cam, int sw, int sh, const Rect& rect, int fogMode,
+                           View& view) {
+  const int x0 = std::clamp(static_cast<int>(std::lround(rect.x * sw)), 0, sw);
+  const int y0 = std::clamp(static_cast<int>(std::lround(rect.y * sh)), 0, sh);
+  const int x1 = std::clamp(static_cast<int>(std::lround((rect.x + rect.width) * sw)), 0, sw);
+  const int y1 = std::clamp(static_cast<int>(std::lround((rect.y + rect.height) * sh)), 0, sh);
   if (x1 <= x0 || y1 <= y0) return false;
   const Transform& t = cam.transform();
   const float aspect = static_cast<float>(x1 - x0) / static_cast<float>(y1 - y0);
@@ -355,7 +427,10 @@ bool SceneDrawer::MakeView(const Camera& cam, int sw, int sh, View& view) {
   view.planes = FrustumPlanes(view.viewProj);
   view.eye = t.position();
   view.forward = t.forward();
-  view.pixelsPerUnit = static_cast<float>(y1 - y0) / tanHalf;
+  view.orthographic = cam.orthographic;
+  view.pixelsPerUnit =
+      static_cast<float>(y1 - y0) / (cam.orthographic ? cam.orthographicSize : tanHalf);
+  view.fogMode = cam.fog ? fogMode : 0;
   view.cullingMask = cam.cullingMask;
   return true;
 }
@@ -369,8 +444,16 @@ void SceneDrawer::Cull(const View& view) {
     if (!Visible(view.planes, it.center, it.extents, it.radius)) continue;
     const float toCenter = (it.center - view.eye).magnitude();
     const float distance = toCenter - it.radius;
-    it.drawn =
-        distance > 0 ? it.mesh->ForScreenSize(it.radius * view.pixelsPerUnit / distance) : it.mesh;
+    it.drawn = it.mesh;
+    if (view.orthographic || distance > 0) {
+      const float pixels = it.radius * view.pixelsPerUnit / (view.orthographic ? 1 : distance);
+      it.drawn = it.mesh->ForScreenSize(pixels);
+      // A bending body seen so small that its rest shape's coarser copy would do: its pose is
+      // lost in a pixel or two.
+      if (it.rest)
+        if (const GpuMesh* coarse = it.rest->ForScreenSize(pixels); coarse != it.rest)
+          it.drawn = coarse;
+    }
     it.far = toCenter + it.radius;
     (it.blended ? blended_ : opaque_).push_back(i);
   }
@@ -433,7 +516,7 @@ void SceneDrawer::DrawBatches(const View& view, const Lighting& lighting,
   prepared_.clear();
   auto draw = [&](const Item& it, int firstInstance, int count) {
     const SurfaceProgram& p =
-        programs_.surface(it.shader, it.material->mainTexture != nullptr, lighting.fogMode);
+        programs_.surface(it.shader, it.material->mainTexture != nullptr, view.fogMode);
     if (!p.id) return;
     if (bound != &p) {
       bound = &p;

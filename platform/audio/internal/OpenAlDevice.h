@@ -27,9 +27,13 @@ class OpenAlDevice {
     bool running = false;  // false: held where it is (paused)
   };
 
-  // Opens `deviceName` ("" for the default output); nullptr with the reason in `error`.
+  // Opens `deviceName` ("" for the default output); nullptr with the reason in `error`. May run
+  // on another thread; `log` is kept for the lines of later frames, which come from the thread
+  // that plays.
   static std::unique_ptr<OpenAlDevice> Open(const std::string& deviceName, Log& log,
                                             std::string& error);
+  // The output's name, as OpenAL gives it.
+  const std::string& name() const;
   ~OpenAlDevice();
   OpenAlDevice(const OpenAlDevice&) = delete;
   OpenAlDevice& operator=(const OpenAlDevice&) = delete;

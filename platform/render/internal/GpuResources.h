@@ -8,8 +8,9 @@
 // follow from a worker thread). Needs a current GL context for its whole life.
 // A mesh that has been uploaded once and not changed since also gets coarser copies for drawing
 // it small: its own hand-made ones (Mesh::lods), or, for one of many triangles, ones made by
-// MeshSimplifier; a mesh that changes (a swimming body) gets none, since they would be made again
-// every frame.
+// MeshSimplifier in the next frame's Sweep (a first frame that uploads every mesh need not wait
+// for them as well); a mesh that changes (a swimming body) gets none, since they would be made
+// again every frame.
 // A texture is drawable from its first upload; its smaller mip levels are made on a worker
 // thread and added in a later frame (until then it is drawn from its full size alone), since a
 // software driver's own glGenerateMipmap draws them through its pipeline on the calling thread
@@ -39,6 +40,7 @@ struct GpuMesh {
   std::weak_ptr<const int> liveness;
   bool valid = false;    // whether the mesh at `version` could be drawn
   bool changed = false;  // uploaded more than once (on this context or a lost one)
+  bool lodsDue = false;  // its coarser copies are to be made at the next Sweep
   uint32_t scene = 0;    // the last scene that used it (see GpuResources::FreeUnused)
   // Coarser copies, coarsest last; each is drawn below the screen size in `lodPixels`.
   std::vector<GpuMesh> lods;
@@ -78,9 +80,10 @@ class GpuResources {
   // Counts what changed how things are drawn: uploads, mip levels added, coarser copies made.
   uint64_t generation() const { return generation_; }
   // While on, a texture's smaller levels are waited for and uploaded in the frame that first
-  // draws it: for the first frame on a context made again, which must show the pictures the
-  // player had, whole (see Renderer.h).
+  // draws it, and a mesh's coarser copies are made as it is uploaded: for the first frame on a
+  // context made again, which must show the pictures the player had, whole (see Renderer.h).
   void SetLevelsAtOnce(bool atOnce) { levelsAtOnce_ = atOnce; }
+  bool levelsAtOnce() const { return levelsAtOnce_; }
 
  private:
   struct GpuTexture {

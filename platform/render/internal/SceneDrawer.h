@@ -12,8 +12,9 @@
 //   4. the model matrices go into one instance buffer in drawing order, and each opaque batch is
 //      drawn in one instanced call, the blended surfaces one by one.
 // A camera that draws anew only every few frames is drawn into a kept picture with a margin and
-// shown from it (see ViewCache.h). Where no camera clears, the screen is black. Needs a current
-// GL context for its whole life.
+// shown from it (see ViewCache.h). A camera with a target texture is not drawn on the screen:
+// DrawTargets draws it into its texture when it asks. Where no camera clears, the screen is
+// black. Needs a current GL context for its whole life.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/FrameFigures.h"
@@ -48,6 +50,10 @@ class SceneDrawer {
   // to `signature` everything that decides the 3D part of its picture on a screen of `width` ×
   // `height` pixels.
   void Collect(World& world, int width, int height, FrameSignature& signature);
+  // Draws the pictures that cameras with a target texture asked for since Collect, each into its
+  // texture's pixels (Camera::targetTexture). Returns whether there were any: the textures have
+  // changed, and what the frame draws must be collected again.
+  bool DrawTargets(World& world, Log& log);
   // Draws what Collect found into a screen of `width` × `height` pixels; `figures` gets the calls
   // and triangles of each camera and the scene's totals (the interface's calls are not counted
   // here).
@@ -66,6 +72,7 @@ class SceneDrawer {
     const Material* material;
     const GpuMesh* mesh;
     const GpuMesh* drawn;  // the copy of `mesh` the current camera draws
+    const GpuMesh* rest;   // a bending body's shape at rest, whose coarser copies draw it small
     int subMesh;
     uint32_t layerBit;
     Matrix4x4 model;
@@ -84,9 +91,13 @@ class SceneDrawer {
 
   template <class MaterialFor>
   void AddItems(const Mesh* mesh, int layer, const Matrix4x4& model, MaterialFor materialFor,
-                Log& log, FrameSignature& signature);
+                Log& log, FrameSignature& signature, const Mesh* restMesh = nullptr);
+  Lighting MakeLighting(World& world) const;
+  void BeginSurfaces() const;
   static void ClearScreenIfUncovered(const Camera* first);
-  static bool MakeView(const Camera& camera, int screenWidth, int screenHeight, View& view);
+  // The view of `camera` into `rect` (normalised) of a screen or picture of that size.
+  static bool MakeView(const Camera& camera, int screenWidth, int screenHeight, const Rect& rect,
+                       int fogMode, View& view);
   static void SetViewport(int x, int y, int width, int height);
   static void Clear(const Camera& camera);
   void Cull(const View& view);
@@ -105,6 +116,7 @@ class SceneDrawer {
   // Per-frame working lists, kept to reuse their memory.
   std::vector<Item> items_;
   std::vector<Camera*> cameras_;
+  std::vector<Camera*> targets_;  // cameras with a target texture that asked for a picture
   const Light* light_ = nullptr;
   std::vector<int> opaque_, blended_;
   std::vector<Batch> batches_;

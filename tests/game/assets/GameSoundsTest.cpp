@@ -22,6 +22,7 @@ TEST(GameSounds, MadeOnceAndTheSameWhetherMadeAheadOrNot) {
     AudioClip* late = SoundClip(asked, s);
     ASSERT_NE(early, nullptr);
     ASSERT_NE(late, nullptr);
+    early->WaitUntilMade();  // the music still being made comes at once, without its samples
     EXPECT_EQ(early->name, late->name);
     EXPECT_EQ(early->data(), late->data()) << early->name;
     EXPECT_GT(early->samples(), 0) << early->name;
@@ -68,8 +69,9 @@ TEST(GameSounds, MusicAndAmbienceAreLongAndLoopWithoutASeam) {
     double leastSeconds;
   };
   for (const Case& c : {Case{Sound::Music, 90}, Case{Sound::Underwater, 20}}) {
-    const AudioClip* clip = SoundClip(world, c.sound);
+    AudioClip* clip = SoundClip(world, c.sound);
     ASSERT_NE(clip, nullptr);
+    clip->WaitUntilMade();
     SCOPED_TRACE(clip->name);
     EXPECT_GE(clip->length(), c.leastSeconds);
     const std::vector<int16_t>& s = clip->data();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -45,6 +48,36 @@ TEST_F(Device, ADeviceThatCannotBeOpenedLeavesTheGameRunningSilent) {
   EXPECT_TRUE(audio.WasPlayed("tone"));
   EXPECT_NEAR(s->time(), kFrame, 1e-6);
   EXPECT_EQ(audio.voicesPlaying(), 0);
+}
+
+// The app opens the device in the background, so that its first frame does not wait for the
+// sound card: the frames before it is open keep their sounds' places, and it is heard (or the
+// one line says it cannot be) from the first frame after it is.
+TEST_F(Device, ADeviceOpenedInTheBackgroundIsTakenAtTheEndOfAFrame) {
+  for (const char* name : {"no such sound card", ""}) {
+    AudioSystem& audio = world.Install(
+        std::make_unique<AudioSystem>(world, AudioSystem::Device::OpenAL, name, true));
+    AudioSource* s = Source();
+    s->loop = true;
+    s->Play();
+    int frames = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!world.log.Contains(name[0] ? "no audio device" : "audio device:") &&
+           std::chrono::steady_clock::now() < deadline) {
+      world.Frame(kFrame);
+      ++frames;
+      std::this_thread::yield();
+    }
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), std::fmod(frames * kFrame, tone->length()), 1e-3);
+    if (name[0] || audio.device() != AudioSystem::Device::OpenAL) {
+      EXPECT_TRUE(world.log.Contains("no audio device: running silent"));
+      continue;
+    }
+    world.Frame(kFrame);
+    EXPECT_EQ(audio.voicesPlaying(), 1);
+  }
 }
 
 struct NullOutput : Device {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,39 @@ TEST_F(Sources, PlayRestartsFromTheStartAndLiftsAPause) {
   s->Play();
   EXPECT_TRUE(s->isPlaying());
   EXPECT_EQ(s->time(), 0);
+}
+
+// Music still being made on another thread is handed to its source at once: the source counts
+// as playing it and waits silent at the start, a one-shot of it is over at once, and once the
+// samples come the clip plays from its start, with its length, and ends after it.
+TEST_F(Sources, AClipMadeLaterPlaysFromItsStartOnceItsSamplesCome) {
+  std::promise<std::vector<float>> samples;
+  auto later = AudioClip::Later("song", samples.get_future(), 1000, 1);
+  ASSERT_NE(later, nullptr);
+  AudioSource* s = Source(later.get(), true);
+  AudioSource* shots = Source(nullptr);
+  shots->PlayOneShot(later.get());
+  Frames(30);
+  EXPECT_FALSE(later->made());
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_EQ(s->time(), 0);
+  EXPECT_EQ(shots->oneShotCount(), 0u);
+  EXPECT_TRUE(audio.WasPlayed("song"));
+
+  samples.set_value(std::vector<float>(500, 0.25f));  // half a second
+  Frames(1);
+  EXPECT_TRUE(later->made());
+  EXPECT_EQ(later->samples(), 500);
+  EXPECT_EQ(later->data().front(), 8192);
+  EXPECT_NEAR(s->time(), kFrame, 1e-5);
+  Frames(29);
+  EXPECT_FALSE(s->isPlaying());
+
+  EXPECT_EQ(AudioClip::Later("x", std::promise<std::vector<float>>().get_future(), 1000, 3),
+            nullptr);
+  auto waited = AudioClip::Later("y", std::async([] { return std::vector<float>(10); }), 1000, 1);
+  waited->WaitUntilMade();
+  EXPECT_EQ(waited->samples(), 10);
 }
 
 TEST_F(Sources, PauseHoldsEverythingWhereItIsAndUnPauseGoesOn) {

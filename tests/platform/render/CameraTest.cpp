@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
@@ -47,6 +49,23 @@ TEST_F(CameraTest, RightUpAndBehindLandWhereTheyShould) {
   // A positive pitch tips the view down: a point ahead now shows above the centre.
   object->transform().SetEulerAngles({10, 0, 0});
   EXPECT_GT(camera->WorldToScreenPoint({0, 0, 0}).y, 360);
+}
+
+// Orthographic: a point lands where it lies across the view, near and far alike, orthographicSize
+// units from the centre to the top edge.
+TEST_F(CameraTest, AnOrthographicViewHasNoPerspective) {
+  camera->orthographic = true;
+  camera->orthographicSize = 10;
+  for (float z : {2.0f, 50.0f, 400.0f}) {
+    const Vector3 p = camera->WorldToScreenPoint({5, 10, z});
+    EXPECT_NEAR(p.x, 640 + 5 * 36, 1e-2f) << z;  // 720 pixels for 20 units, either way
+    EXPECT_NEAR(p.y, 720, 1e-2f) << z;
+    EXPECT_NEAR(p.z, z, 1e-4f);
+  }
+  // Depth still runs from -1 at the near plane to 1 at the far one.
+  const Matrix4x4 m = camera->projectionMatrix();
+  for (auto [z, ndc] : {std::pair{camera->nearClipPlane, -1.0f}, {camera->farClipPlane, 1.0f}})
+    EXPECT_NEAR(m.MultiplyPoint({0, 0, z}).z, ndc, 1e-4f);
 }
 
 TEST_F(CameraTest, AViewportRectAndTheScreenSizeShapeTheResult) {

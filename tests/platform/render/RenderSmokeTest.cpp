@@ -40,6 +40,15 @@ float Diff(Color a, Color b) {
   return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
 }
 
+// The largest difference of any channel of any pixel of two pictures of the same size.
+float LargestDifference(const Texture2D& a, const Texture2D& b) {
+  float worst = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      worst = std::max(worst, Diff(a.GetPixel(x, y), b.GetPixel(x, y)));
+  return worst;
+}
+
 // Draws whatever the test puts into `draw` over the 3D view.
 struct TestOverlay : OverlaySource {
   std::function<void(Overlay2D&)> draw;
@@ -519,6 +528,96 @@ TEST_F(RenderTest, AHandMadeCoarseCopyIsDrawnWhereTheMeshIsSmallOnTheScreen) {
   EXPECT_EQ(renderer->figures().triangles, 12);
 }
 
+// A still mesh of many triangles gets its simplified copies a frame after its first upload (the
+// first frame, which uploads every mesh, does not wait for them), and is drawn from them from then.
+TEST_F(RenderTest, AManyTriangledMeshFarOffIsDrawnFromASimplifiedCopyFromTheNextFrame) {
+  AddCamera({0, 0, 0}, {0, 0, 0});
+  Mesh* ball = Keep(Primitives::Sphere(1, 32));
+  const long full = static_cast<long>(ball->triangles().size() / 3);
+  AddMesh(ball, NewMaterial("Unlit", Color::white()), {0, 0, 100});  // a few pixels across
+  world.Frame(1.0 / 60.0);
+  EXPECT_EQ(renderer->figures().triangles, full);
+  world.Frame(1.0 / 60.0);
+  EXPECT_GT(renderer->figures().triangles, 0);
+  EXPECT_LT(renderer->figures().triangles, full / 4);
+}
+
+// A camera with a target texture draws into it, never onto the screen, and only in the frame
+// after it is asked: straight from above, orthographic, without the fog, as the floor of a map
+// is drawn once and then shown on a surface. The picture is kept in the texture's pixels, so a
+// new GL context shows it again without drawing it anew.
+TEST_F(RenderTest, ACameraWithATargetTextureDrawsThePictureItIsAskedForIntoIt) {
+  const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, black{0, 0, 0, 1};
+  RenderSettings& fog = world.Get<RenderSettings>();
+  fog.fog = true;
+  fog.fogMode = FogMode::Exponential;
+  fog.fogDensity = 0.1f;
+  fog.fogColor = {0, 0, 1, 1};
+  Camera* screen = AddCamera({0, 0, -2}, {0, 0, 0});
+  screen->cullingMask = ~(1u << 3);
+  Camera* painter = AddCamera({0, 10, 0}, {90, 0, 0}, black);
+  painter->cullingMask = 1u << 3;
+  painter->orthographic = true;
+  painter->orthographicSize = 4;  // 8 units across 64 texels
+  painter->fog = false;
+  Texture2D picture(64, 64);
+  painter->targetTexture = &picture;
+  Material* box = NewMaterial("Unlit", red);
+  AddMesh(Keep(Primitives::Box({2, 2, 2})), box, {0, 0, 0})->GetComponent<MeshRenderer>()->layer =
+      3;
+  Material* shown = NewMaterial("Unlit", Color::white());
+  shown->mainTexture = &picture;
+  AddMesh(Keep(Primitives::Box({2, 2, 0.1f})), shown, {0, 0, 0});
+
+  const Color blank = picture.GetPixel(32, 32);
+  auto before = Shot("before.png");
+  ASSERT_TRUE(before);
+  EXPECT_EQ(picture.GetPixel(32, 32), blank);                   // not asked: untouched
+  EXPECT_LT(Diff(before->GetPixel(2, 2), kBackground), 0.02f);  // nor drawn on the screen
+
+  painter->RenderIntoTexture();
+  auto after = Shot("after.png");
+  ASSERT_TRUE(after);
+  EXPECT_FALSE(painter->renderIntoTexturePending());
+  EXPECT_LT(Diff(picture.GetPixel(32, 32), red), 0.01f);      // no fog in the picture
+  EXPECT_LT(Diff(picture.GetPixel(32 + 6, 32), red), 0.01f);  // the box is 16 texels wide
+  EXPECT_LT(Diff(picture.GetPixel(32 + 10, 32), black), 0.01f);
+  EXPECT_GT(Diff(after->GetPixel(160, 120), before->GetPixel(160, 120)), 0.2f);
+
+  box->color = green;
+  Shot();
+  EXPECT_LT(Diff(picture.GetPixel(32, 32), red), 0.01f);  // drawn once: it stays
+  std::string error;
+  ASSERT_TRUE(window->LoseContext(error)) << error;
+  auto lost = Shot("lost.png");
+  ASSERT_TRUE(lost);
+  EXPECT_LE(LargestDifference(*after, *lost), 2 / 255.0f);
+  painter->RenderIntoTexture();
+  Shot();
+  EXPECT_LT(Diff(picture.GetPixel(32, 32), green), 0.01f);
+}
+
+// A swimming body seen so small that its pose is lost in a pixel or two is drawn from a coarse
+// copy of its shape at rest, as a still mesh of that size would be.
+TEST_F(RenderTest, ASwimmingBodyFarOffIsDrawnFromACoarseCopyOfItsRestShape) {
+  AddCamera({0, 0, 0}, {0, 0, 0});
+  Mesh* body = Keep(Primitives::Sphere(1, 32));
+  const long full = static_cast<long>(body->triangles().size() / 3);
+  GameObject* whale = world.CreateObject("Whale");
+  whale->transform().localPosition = {0, 0, 5};
+  auto* skin = whale->AddComponent<SkinnedMeshRenderer>();
+  skin->sharedMesh = body;
+  skin->material = NewMaterial("Unlit", Color::white());
+  whale->AddComponent<Animator>()->AddClip("Swim", SkinnedMeshRenderer::WaveClip(0.08f, 1));
+  world.Frame(1.0 / 60.0);
+  world.Frame(1.0 / 60.0);
+  EXPECT_EQ(renderer->figures().triangles, full);
+  whale->transform().localPosition = {0, 0, 150};
+  world.Frame(1.0 / 60.0);
+  EXPECT_GT(renderer->figures().triangles, 0);
+  EXPECT_LT(renderer->figures().triangles, full / 4);
+}
+
 // A camera drawn anew every third frame: in between, its kept picture is turned and shifted with
 // it, so that what lies at its redraw distance stays where a fresh picture would put it.
 TEST_F(RenderTest, ACameraThatRedrawsEveryFewFramesShowsItsKeptPictureMovedWithIt) {
@@ -641,15 +740,6 @@ TEST_F(RenderTest, AnUnchangedPictureIsStillDrawnForACaptureAfterALossOrAfterAHe
   const Vector3 at =
       world.FindObjectOfType<Camera>()->WorldToScreenPoint(box->transform().position());
   EXPECT_TRUE(Drawn(*shot, {at.x, at.y}));
-}
-
-// The largest difference of any channel of any pixel of two pictures of the same size.
-float LargestDifference(const Texture2D& a, const Texture2D& b) {
-  float worst = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      worst = std::max(worst, Diff(a.GetPixel(x, y), b.GetPixel(x, y)));
-  return worst;
 }
 
 // A context lost on purpose (automation), then one that SDL replaces itself and reports, as it
