@@ -17,8 +17,8 @@
 // the peak of the first walk against that of the two after it; what the game's own pictures,
 // models and sounds hold in memory beside the GPU copies; and each screen's first frame on its
 // later visits, when the pictures it draws are painted again. The same walk once more in a process
-// whose pictures keep their pixels beside their GPU copies (as they did before they could be
-// painted again) gives the difference.
+// whose pictures and sounds keep their pixels and samples beside the GPU's and the sound
+// device's copies (as they did before they could be made again) gives the difference.
 // Goals: <= 100 ms load, <= 1 ms update, >= 60 fps, <= 200 MB; at the cap, a screen with nothing
 // moving within 10 % of a core and the main menu within 35 %; the main menu's first frame within
 // 120 ms; <= 150 MB in any level at 2400 x 1080, and a screen's later visits at most 5 MB above
@@ -256,15 +256,15 @@ Holdings Held(World& world) {
   world.resources.ForEach<Mesh>(
       [&](const std::string&, const Mesh& m) { h.models += Mb(MeshBytes(m)); });
   world.resources.ForEach<AudioClip>([&](const std::string&, const AudioClip& c) {
-    h.sounds += Mb(c.data().capacity() * sizeof(c.data()[0]));
+    if (c.samplesHeld()) h.sounds += Mb(static_cast<size_t>(c.samples()) * c.channels * 2);
   });
   h.gpu = Mb(world.TryGet<Renderer>()->figures().gpuBytes);
   return h;
 }
 
 // The walk three times in this process, made up as the game makes itself: content started
-// before the window, then sound and drawing at 2400 x 1080. `kept`: every picture keeps its
-// pixels beside its GPU copy, as none can be painted again.
+// before the window, then sound and drawing at 2400 x 1080. `kept`: every picture and sound
+// keeps its pixels or samples beside the devices' copies, as none can be made again.
 int MeasureWalk(bool kept) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("LP_NUM_THREADS", "2", 1);
@@ -315,11 +315,14 @@ int MeasureWalk(bool kept) {
           ResetPeak();
         }
       }
-      // The boot screen has made every picture by now; writing a picture's pixels makes them its
-      // own, with no painter to make them again.
-      if (kept && round == 0 && stop.scene == "Boot")
+      // The boot screen has made every picture and sound by now; writing a picture's pixels
+      // makes them its own, with no painter to make them again.
+      if (kept && round == 0 && stop.scene == "Boot") {
         world->resources.ForEach<Texture2D>(
             [](const std::string&, Texture2D& t) { t.pixels().shrink_to_fit(); });
+        for (int sound = 0; sound <= static_cast<int>(Sound::Music); ++sound)
+          SoundClip(*world, static_cast<Sound>(sound))->SetMaker(nullptr);
+      }
       peaks[round].push_back(StatusMb("VmHWM"));
       walkPeaks[round] = std::max(walkPeaks[round], peaks[round].back());
       resident[round].push_back(StatusMb("VmRSS"));
@@ -336,7 +339,7 @@ int MeasureWalk(bool kept) {
   for (const Stop& stop : walk)
     if (std::find(names.begin(), names.end(), StopName(stop)) == names.end())
       names.push_back(StopName(stop));
-  if (!kept) {
+  {
     std::printf(
         "\nmemory at 2400 x 1080, a walk through every screen and back, three times (MB; the "
         "content's holdings after the last visit; first frame ms)\n");
@@ -367,18 +370,18 @@ int MeasureWalk(bool kept) {
         h = held[round][i];
       }
     worst = std::max(worst, later - first);
-    if (!kept)
-      std::printf("%-20s %9.1f %7.1f %+7.1f %9.1f %6.1f %9.1f %7.1f %7.1f %6.1f %9.1f %7.1f\n",
-                  name.c_str(), first, later, later - first, rss, anon, h.pictures, h.models,
-                  h.sounds, h.gpu, firstFrame, Median(frames));
+    std::printf("%-20s %9.1f %7.1f %+7.1f %9.1f %6.1f %9.1f %7.1f %7.1f %6.1f %9.1f %7.1f\n",
+                name.c_str(), first, later, later - first, rss, anon, h.pictures, h.models,
+                h.sounds, h.gpu, firstFrame, Median(frames));
   }
   const double after = *std::max_element(walkPeaks.begin() + 1, walkPeaks.end());
   std::printf(
       "%s: peak MB %.1f on the first walk, %.1f on the two after it (%+.1f); %.1f in a level;\n"
       "  a screen's later visits at most %+.1f MB on its first; their first frames %.1f ms "
       "(median; 90th percentile %.1f, 99th %.1f)\n",
-      kept ? "pictures kept beside their GPU copies" : "pictures painted again", walkPeaks[0],
-      after, after - walkPeaks[0], levelPeak, worst, Median(laterFrames),
+      kept ? "pictures and sounds kept beside the devices' copies"
+           : "pictures and sounds made again",
+      walkPeaks[0], after, after - walkPeaks[0], levelPeak, worst, Median(laterFrames),
       Percentile(laterFrames, 0.9), Percentile(laterFrames, 0.99));
   world.reset();
   return 0;
