@@ -14,16 +14,26 @@
 
 #include "assets/Pictures.h"
 #include "platform/core/BackgroundWork.h"
+#include "platform/render/Texture2D.h"
 
 class Mesh;
 class Resources;
-class Texture2D;
 struct Sprite;
 
 namespace AssetCache {
 
 using TexturePtr = std::unique_ptr<Texture2D>;
 using Textures = std::vector<TexturePtr>;
+
+// The picture `paint()` makes, keeping `paint` to make its pixels again once the renderer has
+// let them go (Texture2D::SetPainter). `paint` is one of the generators of Pictures.h, and
+// refers to nothing that the texture outlives.
+template <class Paint>
+TexturePtr Repaintable(Paint paint) {
+  TexturePtr texture = paint();
+  texture->SetPainter([paint] { return std::move(paint()->pixels()); });
+  return texture;
+}
 
 Mesh* KeepMesh(Resources& res, std::unique_ptr<Mesh> mesh);
 Texture2D* KeepTexture(Resources& res, TexturePtr texture);
@@ -49,8 +59,11 @@ using Painting = BackgroundWork::Batch<TexturePtr>;
 // the order of the rows.
 template <class Assets, class Kind, std::size_t N, class Painter>
 Painting PaintPictures(const PictureRow<Assets, Kind> (&rows)[N], Painter paint) {
-  return Painting(N, BackgroundWork::Lanes(3),
-                  [&rows, paint](std::size_t i) { return paint(rows[i].picture, rows[i].name); });
+  return Painting(N, BackgroundWork::Lanes(3), [&rows, paint](std::size_t i) {
+    const Kind picture = rows[i].picture;
+    const char* name = rows[i].name;
+    return Repaintable([paint, picture, name] { return paint(picture, name); });
+  });
 }
 template <class Assets, std::size_t N>
 Painting PaintPictures(const PictureRow<Assets> (&rows)[N]) {

@@ -70,9 +70,13 @@ struct MusicAhead {
 constexpr const char* kMusicAhead = "Content/MusicAhead";
 constexpr const Row& kMusicRow = kSounds[static_cast<std::size_t>(Sound::Music)];
 
-AudioClip* Keep(Resources& res, const Row& row, Samples samples) {
-  return res.Add(row.name,
-                 AudioClip::FromSamples(row.name, std::move(samples), SoundSynth::kSampleRate, 1));
+// The clip, able to make its samples again (the sound device has its own copy).
+AudioClip* Keep(Resources& res, const Row& row, std::unique_ptr<AudioClip> clip) {
+  clip->SetMaker(row.synthesise);
+  return res.Add(row.name, std::move(clip));
+}
+AudioClip* Keep(Resources& res, const Row& row, const Samples& samples) {
+  return Keep(res, row, AudioClip::FromSamples(row.name, samples, SoundSynth::kSampleRate, 1));
 }
 
 }  // namespace
@@ -101,16 +105,15 @@ AudioClip* SoundClip(World& world, Sound sound) {
   // The music that is still being made is handed out as it is: it sounds once it is done, and
   // the menu that asks for it first does not wait for it.
   if (auto* music = res.Get<MusicAhead>(kMusicAhead); music && sound == Sound::Music)
-    return res.Add(row.name, AudioClip::Later(row.name, std::move(music->samples),
-                                              SoundSynth::kSampleRate, 1));
+    return Keep(res, row,
+                AudioClip::Later(row.name, std::move(music->samples), SoundSynth::kSampleRate, 1));
   if (auto* ahead = res.Get<SoundsAhead>("Content/SoundsAhead");
       ahead && !ahead->taken && row.ahead) {
     ahead->taken = true;
     std::vector<Samples> samples = ahead->samples.Take();
     const std::vector<std::size_t> rows = AheadRows();
     for (std::size_t i = 0; i < rows.size(); ++i)
-      if (!res.Get<AudioClip>(kSounds[rows[i]].name))
-        Keep(res, kSounds[rows[i]], std::move(samples[i]));
+      if (!res.Get<AudioClip>(kSounds[rows[i]].name)) Keep(res, kSounds[rows[i]], samples[i]);
     return res.Get<AudioClip>(row.name);
   }
   return Keep(res, row, row.synthesise());

@@ -239,9 +239,13 @@ void Stick(PictureCanvas& c, bool) {
 
 }  // namespace
 
-std::vector<std::unique_ptr<Texture2D>> MakeCaptions(const std::vector<std::string>& texts,
-                                                     CaptionStyle style, int height,
-                                                     const std::string& namePrefix) {
+namespace {
+
+// Paints the captions of `texts` (or only texts[only], sized as in the whole set).
+std::vector<std::unique_ptr<Texture2D>> PaintCaptions(const std::vector<std::string>& texts,
+                                                      CaptionStyle style, int height,
+                                                      const std::string& namePrefix,
+                                                      int only = -1) {
   CaptionMetrics m = Metrics(height);
   std::string characters;
   for (const std::string& t : texts) characters += t;
@@ -251,20 +255,36 @@ std::vector<std::unique_ptr<Texture2D>> MakeCaptions(const std::vector<std::stri
   for (const std::string& t : texts) width = std::max(width, font.TextWidth(t));
   width += static_cast<int>(std::ceil(2 * pad));
   const Color line = style == CaptionStyle::Level ? kOutline : Rgba(0.22f, 0.02f, 0.02f);
+  const std::size_t count = only < 0 ? texts.size() : 1;
   // The captions are painted on this thread and where there are cores to spare another: the
   // font is only read.
-  AssetCache::Painting painting(texts.size(), BackgroundWork::Lanes(2) - 1, [&](std::size_t i) {
+  AssetCache::Painting painting(count, BackgroundWork::Lanes(2) - 1, [&](std::size_t i) {
+    const std::string& text = texts[only < 0 ? i : static_cast<std::size_t>(only)];
     PictureCanvas c(width, height, line);
-    DistanceField field = font.Render(texts[i], width, height);
+    DistanceField field = font.Render(text, width, height);
     if (style == CaptionStyle::Level)
       Letter(c, field, m.outline, Rgba(1.0f, 0.55f, 0.05f), Rgba(1.0f, 0.95f, 0.4f), line,
              m.shadow);
     else
       Letter(c, field, m.outline, Rgba(0.85f, 0.08f, 0.05f), Rgba(1.0f, 0.7f, 0.2f), line,
              m.shadow);
-    return c.ToTexture(namePrefix + texts[i]);
+    return c.ToTexture(namePrefix + text);
   });
   return painting.Take();
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<Texture2D>> MakeCaptions(const std::vector<std::string>& texts,
+                                                     CaptionStyle style, int height,
+                                                     const std::string& namePrefix) {
+  std::vector<std::unique_ptr<Texture2D>> captions =
+      PaintCaptions(texts, style, height, namePrefix);
+  for (std::size_t i = 0; i < captions.size(); ++i)
+    captions[i]->SetPainter([texts, style, height, namePrefix, only = static_cast<int>(i)] {
+      return std::move(PaintCaptions(texts, style, height, namePrefix, only)[0]->pixels());
+    });
+  return captions;
 }
 
 std::unique_ptr<Texture2D> MakeHudPicture(HudPicture picture, const std::string& name) {

@@ -31,7 +31,9 @@ void PaintLevelAssetsAhead(World& world) {
   auto painting = std::make_unique<LevelPainting>(
       LevelPainting{Painting(7, BackgroundWork::Lanes(3), [](std::size_t i) {
         const int n = static_cast<int>(i);
-        return n < 3 ? MakeWhaleSkin(n) : n < 6 ? MakeFishSkin(n - 3) : MakeSandTexture();
+        return Repaintable([n] {
+          return n < 3 ? MakeWhaleSkin(n) : n < 6 ? MakeFishSkin(n - 3) : MakeSandTexture();
+        });
       })});
   res.Add("Content/LevelPainting", std::move(painting));
 }

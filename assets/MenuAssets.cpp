@@ -51,12 +51,14 @@ void PaintMenuAssetsAhead(World& world) {
   constexpr std::size_t rows = std::size(kPictures);
   auto painting = std::make_unique<MenuPainting>(
       MenuPainting{Painting(rows + kBanners, BackgroundWork::Lanes(3), [](std::size_t i) {
-        const Texture2D* none[3] = {nullptr, nullptr, nullptr};
-        if (i < rows) return MakeMenuPicture(kPictures[i].picture, kPictures[i].name, none);
-        const int banner = static_cast<int>(i - rows);
-        return MakeMenuPicture(
-            static_cast<MenuPicture>(static_cast<int>(MenuPicture::Banner0) + banner),
-            "Banner" + std::to_string(banner), none);
+        return Repaintable([i] {
+          const Texture2D* none[3] = {nullptr, nullptr, nullptr};
+          if (i < rows) return MakeMenuPicture(kPictures[i].picture, kPictures[i].name, none);
+          const int banner = static_cast<int>(i - rows);
+          return MakeMenuPicture(
+              static_cast<MenuPicture>(static_cast<int>(MenuPicture::Banner0) + banner),
+              "Banner" + std::to_string(banner), none);
+        });
       })});
   res.Add("Content/MenuPainting", std::move(painting));
 }
@@ -80,13 +82,18 @@ const MenuCards& LoadMenuCards(World& world) {
   if (const MenuCards* made = res.Get<MenuCards>("Content/MenuCards")) return *made;
   const LevelAssets& level = LoadLevelAssets(world);
   const Texture2D* skins[3] = {level.whaleSkins[0], level.whaleSkins[1], level.whaleSkins[2]};
+  // The skins' pixels, painted again here if the renderer has let them go: the painters below
+  // only read them.
+  for (const Texture2D* skin : skins) skin->pixels();
   // The free-mode card, then the whale cards.
   Painting painting(1 + kWhaleCards, BackgroundWork::Lanes(3), [skins](std::size_t i) {
-    if (i == 0) return MakeMenuPicture(MenuPicture::FreeModeCard, "FreeModeCard", skins);
-    const int card = static_cast<int>(i - 1);
-    return MakeMenuPicture(
-        static_cast<MenuPicture>(static_cast<int>(MenuPicture::WhaleCard0) + card),
-        "WhaleCard" + std::to_string(card), skins);
+    return Repaintable([skins, i] {
+      if (i == 0) return MakeMenuPicture(MenuPicture::FreeModeCard, "FreeModeCard", skins);
+      const int card = static_cast<int>(i - 1);
+      return MakeMenuPicture(
+          static_cast<MenuPicture>(static_cast<int>(MenuPicture::WhaleCard0) + card),
+          "WhaleCard" + std::to_string(card), skins);
+    });
   });
   auto cards = std::make_unique<MenuCards>();
   Textures painted = painting.Take();

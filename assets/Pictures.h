@@ -1,5 +1,6 @@
 // The generators behind the textures and pictures of LevelAssets.h, InterfaceAssets.h and
-// MenuAssets.h. Each builds a new texture with the same pixels on every run.
+// MenuAssets.h. Each builds a new texture with the same pixels on every run, so that a texture
+// may keep its generator in place of its pixels (AssetCache::Repaintable).
 #pragma once
 
 #include <memory>
@@ -18,7 +19,7 @@ std::unique_ptr<Texture2D> MakeSandTexture();
 
 // Bold outlined lettering on transparent backgrounds, one picture per text, all `height`
 // pixels tall and as wide as the widest text needs (each text centred), so that captions can
-// replace one another in the same place.
+// replace one another in the same place. Each can paint itself again (Texture2D::SetPainter).
 enum class CaptionStyle { Level, TimeUp };
 std::vector<std::unique_ptr<Texture2D>> MakeCaptions(const std::vector<std::string>& texts,
                                                      CaptionStyle style, int height,

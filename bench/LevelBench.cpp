@@ -13,7 +13,8 @@
 //   render ms          the renderer's own CPU time per frame;
 //   bot s/limit        how long the bot takes to win against the level's time limit;
 //   peak MB            the peak resident memory of the game itself (the whale binary in a window
-//                      of its own) playing the first fifteen seconds of the level.
+//                      of its own) playing the first fifteen seconds of the level, in a window of
+//                      1280 x 720 and of a phone's 2400 x 1080.
 // Then the frame times of the same play at 1280 x 720 and at a phone's 2400 x 1080: median, mean
 // and the 90th and 99th percentiles (a frame in ten, in a hundred, is slower), the frames per
 // second of the mean at 2400 x 1080, and where a phone-sized frame's time goes: the CPU
@@ -22,9 +23,9 @@
 // to its first level frame on the screen, offscreen, with Mesa's shader cache empty and warm
 // (median of five). Last the screens over a level, in a process of their own: the level-complete
 // screen and the pause menu beside play, frames per second and draw calls each. Goals: <= 100 ms
-// load, <= 1 ms update, >= 60 fps and >= 1.6 x the probe (level 10), <= 160 MB, at 2400 x 1080
-// every level's 90th percentile within 16.7 ms and its 99th within 20 ms, the first frame within
-// 150 ms, a win within 60 % of the limit. Figures are medians unless named.
+// load, <= 1 ms update, >= 60 fps and >= 1.6 x the probe (level 10), <= 150 MB at 2400 x 1080,
+// there every level's 90th percentile within 16.7 ms and its 99th within 20 ms, the first frame
+// within 150 ms, a win within 60 % of the limit. Figures are medians unless named.
 #include <sched.h>
 #include <time.h>
 #include <unistd.h>
@@ -288,9 +289,10 @@ int CountFragments(int level) {
 
 // ------------------------------------------------------------ processes
 
-// The game's peak resident memory in the first fifteen seconds of the level, in its own process.
-long GamePeakMb(const Case& c, const std::string& dataDir) {
-  const Child run = Run({WHALE_GAME_BINARY, "--window", "1280x720", "--data", dataDir, "--script",
+// The game's peak resident memory in the first fifteen seconds of the level, in its own process,
+// in a window of `size` ("1280x720").
+long GamePeakMb(const Case& c, const std::string& dataDir, const std::string& size) {
+  const Child run = Run({WHALE_GAME_BINARY, "--window", size, "--data", dataDir, "--script",
                          std::string(WHALE_SCRIPTS_DIR) + "/" + c.script, "--frames", "900"},
                         OffscreenEnvironment(), [](const std::string&) {});
   return run.peakKb / 1024;
@@ -437,9 +439,9 @@ int main(int argc, char** argv) {
   const char* cpus = std::getenv("WHALE_BENCH_CPUS");
   std::printf("load average %.1f %.1f %.1f; levels drawn on cpus %s\n", loads[0], loads[1],
               loads[2], cpus ? cpus : "0,1");
-  std::printf("%-6s %8s %8s %9s %7s %7s %6s %6s %6s %5s %9s %11s %6s %6s %7s\n", "level", "load ms",
-              "first ms", "update ms", "fps", "probe", "ratio", "calls", "k tris", "map",
-              "render ms", "bot s/limit", "frag/p", "pass/p", "peak MB");
+  std::printf("%-6s %8s %8s %9s %7s %7s %6s %6s %6s %5s %9s %11s %6s %6s %7s %7s\n", "level",
+              "load ms", "first ms", "update ms", "fps", "probe", "ratio", "calls", "k tris", "map",
+              "render ms", "bot s/limit", "frag/p", "pass/p", "peak MB", "at 2400");
   std::fflush(stdout);
   const std::string self = SelfPath();
   const std::filesystem::path scratch =
@@ -464,7 +466,9 @@ int main(int argc, char** argv) {
         [](const std::string& line) {
           if (line.find("renderer:") == std::string::npos) std::fputs(line.c_str(), stderr);
         });
-    std::printf(" %7ld\n", GamePeakMb(c, (scratch / "data").string()));
+    const std::string data = (scratch / "data").string();
+    std::printf(" %7ld", GamePeakMb(c, data, "1280x720"));
+    std::printf(" %7ld\n", GamePeakMb(c, data, "2400x1080"));
     std::fflush(stdout);
   }
 

@@ -14,7 +14,11 @@
 // Last memory as a phone sees it, in a process of its own set up as the game is (sound, drawing
 // at 2400 x 1080): a walk through every screen, each level included, and back to the main menu,
 // three times; each screen's peak resident memory on its first visit and on the later walks, and
-// the peak of the first walk against that of the two after it.
+// the peak of the first walk against that of the two after it; what the game's own pictures,
+// models and sounds hold in memory beside the GPU copies; and each screen's first frame on its
+// later visits, when the pictures it draws are painted again. The same walk once more in a process
+// whose pictures and sounds keep their pixels and samples beside the GPU's and the sound
+// device's copies (as they did before they could be made again) gives the difference.
 // Goals: <= 100 ms load, <= 1 ms update, >= 60 fps, <= 200 MB; at the cap, a screen with nothing
 // moving within 10 % of a core and the main menu within 35 %; the main menu's first frame within
 // 120 ms; <= 150 MB in any level at 2400 x 1080, and a screen's later visits at most 5 MB above
@@ -48,8 +52,10 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture2D.h"
 
 namespace {
 
@@ -224,9 +230,42 @@ std::string StopName(const Stop& s) {
 
 constexpr int kWalks = 3;
 
+double Mb(size_t bytes) {
+  return bytes / 1048576.0;
+}
+
+size_t MeshBytes(const Mesh& m) {
+  size_t n = m.vertices.capacity() * sizeof(Vector3) + m.normals.capacity() * sizeof(Vector3) +
+             m.uv.capacity() * sizeof(Vector2) + m.colors.capacity() * sizeof(Color);
+  for (const std::vector<int>& s : m.subMeshes) n += s.capacity() * sizeof(int);
+  for (const MeshLod& lod : m.lods)
+    if (lod.mesh) n += MeshBytes(*lod.mesh);
+  return n;
+}
+
+// What the game's own content holds in memory at a moment, in MB.
+struct Holdings {
+  double pictures = 0, models = 0, sounds = 0, gpu = 0;
+};
+
+Holdings Held(World& world) {
+  Holdings h;
+  world.resources.ForEach<Texture2D>([&](const std::string&, const Texture2D& t) {
+    if (t.pixelsHeld()) h.pictures += Mb(static_cast<size_t>(t.width()) * t.height() * 4);
+  });
+  world.resources.ForEach<Mesh>(
+      [&](const std::string&, const Mesh& m) { h.models += Mb(MeshBytes(m)); });
+  world.resources.ForEach<AudioClip>([&](const std::string&, const AudioClip& c) {
+    if (c.samplesHeld()) h.sounds += Mb(static_cast<size_t>(c.samples()) * c.channels * 2);
+  });
+  h.gpu = Mb(world.TryGet<Renderer>()->figures().gpuBytes);
+  return h;
+}
+
 // The walk three times in this process, made up as the game makes itself: content started
-// before the window, then sound and drawing at 2400 x 1080.
-int MeasureWalk() {
+// before the window, then sound and drawing at 2400 x 1080. `kept`: every picture and sound
+// keeps its pixels or samples beside the devices' copies, as none can be made again.
+int MeasureWalk(bool kept) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("LP_NUM_THREADS", "2", 1);
   setenv("ALSOFT_DRIVERS", "null", 0);
@@ -256,7 +295,9 @@ int MeasureWalk() {
   // frames later); the changes of screen in between have peaks of their own.
   constexpr int kOwnFrom = 4;
   const std::vector<Stop> walk = Walk();
-  std::vector<std::vector<double>> peaks(kWalks), resident(kWalks), anonymous(kWalks);
+  std::vector<std::vector<double>> peaks(kWalks), resident(kWalks), anonymous(kWalks),
+      firstFrames(kWalks);
+  std::vector<std::vector<Holdings>> held(kWalks);
   std::vector<double> walkPeaks(kWalks, 0.0);
   for (int round = 0; round < kWalks; ++round)
     for (const Stop& stop : walk) {
@@ -265,50 +306,83 @@ int MeasureWalk() {
       if (stop.level > 0) Constansts::levelNum = stop.level;
       world->LoadSceneNow(stop.scene);
       for (int i = 0; i < stop.frames; ++i) {
+        const auto t = Clock::now();
         world->Frame(1.0 / Time::gameFrameRate);
         window->Swap();
+        if (i == 0) firstFrames[round].push_back(Ms(Clock::now() - t));
         if (i + 1 == kOwnFrom) {
           walkPeaks[round] = std::max(walkPeaks[round], StatusMb("VmHWM"));
           ResetPeak();
         }
       }
+      // The boot screen has made every picture and sound by now; writing a picture's pixels
+      // makes them its own, with no painter to make them again.
+      if (kept && round == 0 && stop.scene == "Boot") {
+        world->resources.ForEach<Texture2D>(
+            [](const std::string&, Texture2D& t) { t.pixels().shrink_to_fit(); });
+        for (int sound = 0; sound <= static_cast<int>(Sound::Music); ++sound)
+          SoundClip(*world, static_cast<Sound>(sound))->SetMaker(nullptr);
+      }
       peaks[round].push_back(StatusMb("VmHWM"));
       walkPeaks[round] = std::max(walkPeaks[round], peaks[round].back());
       resident[round].push_back(StatusMb("VmRSS"));
       anonymous[round].push_back(StatusMb("RssAnon"));
+      held[round].push_back(Held(*world));
     }
 
   // Each screen once, in the order first met: its first visit's peak against the highest of
-  // its visits on the two later walks, and what is resident after its last visit (of which
-  // anonymous: the heaps, the driver's buffers; the rest is mapped code and files).
-  std::printf("\nmemory at 2400 x 1080, a walk through every screen and back, three times (MB)\n");
-  std::printf("%-20s %10s %10s %8s %10s %8s\n", "screen", "1st peak", "later", "more", "resident",
-              "anon");
+  // its visits on the two later walks, what is resident after its last visit (of which
+  // anonymous: the heaps, the driver's buffers; the rest is mapped code and files), what the
+  // game's pictures, models and sounds hold then and what their GPU copies take, and its first
+  // frame on its first visit and the median of its later ones.
   std::vector<std::string> names;
   for (const Stop& stop : walk)
     if (std::find(names.begin(), names.end(), StopName(stop)) == names.end())
       names.push_back(StopName(stop));
+  {
+    std::printf(
+        "\nmemory at 2400 x 1080, a walk through every screen and back, three times (MB; the "
+        "content's holdings after the last visit; first frame ms)\n");
+    std::printf("%-20s %9s %7s %7s %9s %6s %9s %7s %7s %6s %9s %7s\n", "screen", "1st peak",
+                "later", "more", "resident", "anon", "pictures", "models", "sounds", "gpu",
+                "1st frame", "later");
+  }
   double worst = -1e9, levelPeak = 0;
+  std::vector<double> laterFrames;
   for (const std::string& name : names) {
-    double first = -1, later = 0, rss = 0, anon = 0;
+    double first = -1, later = 0, rss = 0, anon = 0, firstFrame = -1;
+    std::vector<double> frames;
+    Holdings h;
     for (int round = 0; round < kWalks; ++round)
       for (size_t i = 0; i < walk.size(); ++i) {
         if (StopName(walk[i]) != name) continue;
         if (first < 0) first = peaks[round][i];
+        if (firstFrame < 0) {
+          firstFrame = firstFrames[round][i];
+        } else {
+          frames.push_back(firstFrames[round][i]);
+          laterFrames.push_back(firstFrames[round][i]);
+        }
         if (round > 0) later = std::max(later, peaks[round][i]);
         if (walk[i].level > 0) levelPeak = std::max(levelPeak, peaks[round][i]);
         rss = resident[round][i];
         anon = anonymous[round][i];
+        h = held[round][i];
       }
     worst = std::max(worst, later - first);
-    std::printf("%-20s %10.1f %10.1f %+8.1f %10.1f %8.1f\n", name.c_str(), first, later,
-                later - first, rss, anon);
+    std::printf("%-20s %9.1f %7.1f %+7.1f %9.1f %6.1f %9.1f %7.1f %7.1f %6.1f %9.1f %7.1f\n",
+                name.c_str(), first, later, later - first, rss, anon, h.pictures, h.models,
+                h.sounds, h.gpu, firstFrame, Median(frames));
   }
   const double after = *std::max_element(walkPeaks.begin() + 1, walkPeaks.end());
   std::printf(
-      "peak MB %.1f on the first walk, %.1f on the two after it (%+.1f); %.1f in a level;\n"
-      "a screen's later visits at most %+.1f MB on its first\n",
-      walkPeaks[0], after, after - walkPeaks[0], levelPeak, worst);
+      "%s: peak MB %.1f on the first walk, %.1f on the two after it (%+.1f); %.1f in a level;\n"
+      "  a screen's later visits at most %+.1f MB on its first; their first frames %.1f ms "
+      "(median; 90th percentile %.1f, 99th %.1f)\n",
+      kept ? "pictures and sounds kept beside the devices' copies"
+           : "pictures and sounds made again",
+      walkPeaks[0], after, after - walkPeaks[0], levelPeak, worst, Median(laterFrames),
+      Percentile(laterFrames, 0.9), Percentile(laterFrames, 0.99));
   world.reset();
   return 0;
 }
@@ -316,7 +390,8 @@ int MeasureWalk() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string(argv[1]) == "--walk") return MeasureWalk();
+  if (argc == 2 && std::string(argv[1]) == "--walk") return MeasureWalk(false);
+  if (argc == 2 && std::string(argv[1]) == "--walk-kept") return MeasureWalk(true);
   auto content = CreateGameContent();
   auto world = MakeWorld(*content);
   auto t0 = Clock::now();
@@ -364,9 +439,10 @@ int main(int argc, char** argv) {
   std::printf("main menu's first frame %.0f ms after the process starts (shader cache warm)\n",
               FirstMenuFrameMs());
   std::fflush(stdout);
-  if (Run({SelfPath(), "--walk"}, {}, [](const std::string& line) {
-        std::fputs(line.c_str(), stderr);
-      }).status != 0)
-    std::printf("(the memory walk failed)\n");
+  for (const char* walk : {"--walk", "--walk-kept"})
+    if (Run({SelfPath(), walk}, {}, [](const std::string& line) {
+          std::fputs(line.c_str(), stderr);
+        }).status != 0)
+      std::printf("(the memory walk %s failed)\n", walk);
   return 0;
 }

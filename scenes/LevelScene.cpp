@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameState/Constansts.h"
@@ -111,7 +112,7 @@ Look MakeLook(World& w, const LevelAssets& a) {
   l.sand = SharedMaterial(w, "Sand", "Lit", Color{0.85f, 0.78f, 0.6f, 1});
   l.sand->mainTexture = a.sand;
   Color mean{0, 0, 0, 1};
-  const std::vector<uint8_t>& px = a.sand->pixels();
+  const std::vector<uint8_t>& px = std::as_const(*a.sand).pixels();
   const float texels = static_cast<float>(px.size() / 4);
   for (size_t i = 0; i + 3 < px.size(); i += 4) {
     mean.r += px[i] / 255.0f / texels;

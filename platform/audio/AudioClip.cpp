@@ -16,6 +16,7 @@ AudioClip::AudioClip(std::string clipName, int clipChannels, int clipFrequency,
       channels(clipChannels),
       frequency(clipFrequency),
       data_(std::move(data)),
+      frames_(static_cast<int>(data_.size() / clipChannels)),
       alive_(std::make_shared<const char>()) {}
 
 std::unique_ptr<AudioClip> AudioClip::FromPcm16(std::string name, std::vector<int16_t> samples,
@@ -64,7 +65,25 @@ bool AudioClip::made() {
 }
 
 void AudioClip::WaitUntilMade() {
-  if (coming_.valid()) data_ = Pcm16(coming_.get(), channels);
+  if (!coming_.valid()) return;
+  data_ = Pcm16(coming_.get(), channels);
+  frames_ = static_cast<int>(data_.size() / channels);
+}
+
+const std::vector<int16_t>& AudioClip::data() const {
+  if (released_) {
+    released_ = false;
+    data_ = Pcm16(maker_(), channels);
+    // A maker that gives another length would have the device read past the end.
+    data_.resize(static_cast<size_t>(frames_) * channels);
+  }
+  return data_;
+}
+
+void AudioClip::ReleaseSamples() const {
+  if (!maker_ || data_.empty()) return;
+  std::vector<int16_t>().swap(data_);
+  released_ = true;
 }
 
 std::unique_ptr<AudioClip> AudioClip::Load(const std::string& path, Log& log) {

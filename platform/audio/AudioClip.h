@@ -2,9 +2,14 @@
 // Clips are loaded from WAV (PCM, 8 or 16 bits) and Ogg Vorbis files, or built from samples that
 // the game generates, now or on another thread (Later). They are immutable once made; whoever
 // owns one (usually World::resources) keeps it alive as long as any AudioSource points at it.
+//
+// A sound the game makes in code need not sit in memory beside the sound device's copy: given
+// the means to make its samples again, the clip lets them go once the device holds them, and
+// makes them again if they are asked for once more (another device). Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -50,11 +55,20 @@ class AudioClip {
   void WaitUntilMade();
 
   // Sample frames (one value per channel each); 0 until made.
-  int samples() const { return static_cast<int>(data_.size() / channels); }
+  int samples() const { return frames_; }
   // Seconds of sound at pitch 1.
   double length() const { return static_cast<double>(samples()) / frequency; }
-  // The interleaved samples; valid as long as the clip.
-  const std::vector<int16_t>& data() const { return data_; }
+  // The interleaved samples, made again first if they were let go; valid until the next
+  // ReleaseSamples.
+  const std::vector<int16_t>& data() const;
+
+  // `make` gives the same samples (in [-1, 1]) every time it runs.
+  void SetMaker(std::function<std::vector<float>()> make) { maker_ = std::move(make); }
+  // Lets the samples go if they can be made again (the sound device calls it once it has its
+  // copy); a clip without a maker keeps them.
+  void ReleaseSamples() const;
+  // Whether the samples are in memory now (a clip still being made has none yet).
+  bool samplesHeld() const { return !released_ && !data_.empty(); }
   // Expires when the clip is destroyed, so that a device caching per-clip buffers by address
   // notices a freed clip and a new one at the same address.
   std::weak_ptr<const void> lifetime() const { return alive_; }
@@ -62,7 +76,11 @@ class AudioClip {
  private:
   AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> data);
 
-  std::vector<int16_t> data_;
+  // Mutable: a made clip's samples are only a copy of what its maker makes.
+  mutable std::vector<int16_t> data_;
+  int frames_ = 0;
+  mutable bool released_ = false;
+  std::function<std::vector<float>()> maker_;
   std::future<std::vector<float>> coming_;  // the samples of a clip made later, until taken
   std::shared_ptr<const char> alive_;
 };

@@ -92,6 +92,8 @@ struct OpenAlDevice::Impl {
       log.Error("audio: cannot upload the clip \"" + clip.name + "\"; it is silent");
       alDeleteBuffers(1, &id);
       id = 0;
+    } else {
+      clip.ReleaseSamples();  // OpenAL keeps a copy of its own
     }
     buffers[&clip] = Buffer{id, clip.lifetime()};
     return id;

@@ -28,6 +28,13 @@ class Resources {
     auto it = items_.find(Key{std::type_index(typeid(T)), name});
     return it == items_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
+  // Calls `visit(name, resource)` for every resource of type T, in no particular order (for
+  // accounts of what is held, such as the benchmarks').
+  template <class T, class Visit>
+  void ForEach(Visit visit) const {
+    for (const auto& [key, item] : items_)
+      if (key.type == std::type_index(typeid(T))) visit(key.name, *static_cast<T*>(item.get()));
+  }
 
  private:
   struct Key {

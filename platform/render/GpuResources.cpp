@@ -97,6 +97,8 @@ unsigned GpuResources::Texture(const Texture2D* texture, bool mipmapped) {
     });
   }
   AddReadyLevels(t, w, h, levelsAtOnce_);
+  // The GPU has its copy, and the mip levels' worker one of its own.
+  texture->ReleasePixels();
   return t.id;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -110,16 +111,35 @@ uint8_t ToByte(float v) {
 }
 }  // namespace
 
+std::vector<uint8_t>& Texture2D::pixels() {
+  std::as_const(*this).pixels();
+  painter_ = nullptr;
+  return pixels_;
+}
+
+const std::vector<uint8_t>& Texture2D::pixels() const {
+  if (pixels_.empty() && painter_) {
+    pixels_ = painter_();
+    // A painter that gives another size would have the uploads read past the end.
+    pixels_.resize(static_cast<size_t>(width_) * height_ * 4, 255);
+  }
+  return pixels_;
+}
+
+void Texture2D::ReleasePixels() const {
+  if (painter_) std::vector<uint8_t>().swap(pixels_);
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  const uint8_t* p = &pixels()[(static_cast<size_t>(y) * width_ + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  uint8_t* p = &pixels()[(static_cast<size_t>(y) * width_ + x) * 4];
   p[0] = ToByte(c.r);
   p[1] = ToByte(c.g);
   p[2] = ToByte(c.b);

@@ -1,8 +1,14 @@
 // A picture in memory: RGBA8 pixels, row 0 at the bottom. The renderer uploads it when it is
 // first drawn and again after `Apply()`; headless runs never upload anything.
+//
+// A picture the game paints in code need not sit in memory beside its GPU copy: given its
+// painter, the texture lets its pixels go once the renderer has uploaded them, and paints them
+// again when they are next asked for (an upload after a scene change or a lost GL context, a
+// read). Main thread only, like the renderer.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +42,20 @@ class Texture2D {
   // Pixel access; x, y clamped to the picture.
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color color);
-  std::vector<uint8_t>& pixels() { return pixels_; }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Writing the pixels makes them the texture's own: it forgets its painter.
+  std::vector<uint8_t>& pixels();
+  // Painted again first if they were let go.
+  const std::vector<uint8_t>& pixels() const;
+
+  // `paint` must give the same width x height RGBA8 pixels every time it runs.
+  using Painter = std::function<std::vector<uint8_t>()>;
+  void SetPainter(Painter paint) { painter_ = std::move(paint); }
+  bool hasPainter() const { return static_cast<bool>(painter_); }
+  // Lets the pixels go if the painter can make them again (the renderer calls it once it holds
+  // them); a texture without a painter keeps them.
+  void ReleasePixels() const;
+  // Whether the pixels are in memory now.
+  bool pixelsHeld() const { return !pixels_.empty(); }
   // Marks the pixels changed so that the renderer uploads them again.
   void Apply() { ++version_; }
   uint32_t version() const { return version_; }
@@ -48,7 +66,9 @@ class Texture2D {
 
  private:
   int width_, height_;
-  std::vector<uint8_t> pixels_;
+  // Mutable: a painted picture's pixels are only a copy of what its painter makes.
+  mutable std::vector<uint8_t> pixels_;
+  Painter painter_;
   uint32_t version_ = 1;
   Liveness liveness_;
 };

@@ -2,10 +2,11 @@
 // again when their version changes. Entries are keyed by address and checked against the
 // object's liveness token, so a dead object's entry is never mistaken for a new one; Sweep()
 // frees entries whose objects are gone. A copy the current scene has not used is let go by
-// FreeUnused() (the object keeps its pixels or vertices and is uploaded again when it is next
-// drawn): the menus do not carry the level's copies, nor the level the menus'. A level after a
-// level uploads its copies again on its first frame (a few milliseconds; the smaller mip levels
-// follow from a worker thread). Needs a current GL context for its whole life.
+// FreeUnused() (the object keeps its pixels or vertices, or a painted picture its painter, and is
+// uploaded again when next drawn): the menus do not carry the level's copies, nor the level the
+// menus'. A level after a level uploads its copies again on its first frame (a few milliseconds;
+// the smaller mip levels follow from a worker thread). Needs a current GL context for its whole
+// life.
 // A mesh that has been uploaded once and not changed since also gets coarser copies for drawing
 // it small: its own hand-made ones (Mesh::lods), or, for one of many triangles, ones made by
 // MeshSimplifier in the next frame's Sweep (a first frame that uploads every mesh need not wait

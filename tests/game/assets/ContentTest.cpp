@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -266,6 +267,27 @@ TEST_F(ContentTest, MadeOncePerWorldAndTheSameInEveryRun) {
   // Generating content must not draw from the game's random numbers.
   World untouched(99);
   EXPECT_EQ(other.random.Range(0, 1000000), untouched.random.Range(0, 1000000));
+}
+
+// Every picture the game paints can let its pixels go beside its GPU copy: painted again (after
+// a scene change or a lost context) it is the same picture.
+TEST_F(ContentTest, EveryPicturePaintedAgainIsTheSame) {
+  World world(5);
+  LoadLevelAssets(world);
+  LoadInterfaceAssets(world);
+  LoadMenuAssets(world);
+  LoadMenuCards(world);
+  int pictures = 0;
+  world.resources.ForEach<Texture2D>([&](const std::string& name, const Texture2D& t) {
+    if (name == "Content/White") return;  // a plain white square, too small to matter
+    ++pictures;
+    ASSERT_TRUE(t.hasPainter()) << name;
+    const std::vector<uint8_t> first = t.pixels();
+    t.ReleasePixels();
+    ASSERT_FALSE(t.pixelsHeld()) << name;
+    EXPECT_EQ(t.pixels(), first) << name;
+  });
+  EXPECT_GT(pictures, 50);
 }
 
 TEST_F(ContentTest, SeabedHeightMatchesItsMesh) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,6 +186,53 @@ TEST(ClipFromSamples, ConvertsClipsAndRejectsImpossibleShapes) {
   EXPECT_DOUBLE_EQ(clip->length(), 0.03);
   EXPECT_EQ(AudioClip::FromSamples("x", {0}, 100, 3), nullptr);
   EXPECT_EQ(AudioClip::FromSamples("x", {0}, 0, 1), nullptr);
+}
+
+// Only samples that can be made again are let go, and made again they are the clip's length.
+TEST(ClipFromSamples, OnlySamplesThatCanBeMadeAgainAreLetGo) {
+  struct Case {
+    const char* what;
+    std::vector<float> made;  // what the maker gives; empty: no maker
+    std::vector<int16_t> after;
+  };
+  const std::vector<float> samples = {0.5f, -0.5f, 0.25f};
+  const Case cases[] = {
+      {"no maker", {}, {16384, -16384, 8192}},
+      {"the same again", samples, {16384, -16384, 8192}},
+      {"a longer maker", {0.5f, -0.5f, 0.25f, 1, 1}, {16384, -16384, 8192}},
+      {"a shorter maker", {0.5f}, {16384, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto clip = AudioClip::FromSamples("beep", samples, 100, 1);
+    int runs = 0;
+    if (!c.made.empty())
+      clip->SetMaker([&runs, made = c.made] {
+        ++runs;
+        return made;
+      });
+    clip->ReleaseSamples();
+    EXPECT_EQ(clip->samplesHeld(), c.made.empty());
+    EXPECT_EQ(clip->samples(), 3);
+    EXPECT_EQ(clip->data(), c.after);
+    EXPECT_EQ(runs, c.made.empty() ? 0 : 1);
+  }
+  // A clip still being made has nothing to let go: it is not made twice.
+  std::promise<std::vector<float>> coming;
+  auto later = AudioClip::Later("music", coming.get_future(), 100, 1);
+  int runs = 0;
+  later->SetMaker([&runs] {
+    ++runs;
+    return std::vector<float>{1};
+  });
+  later->ReleaseSamples();
+  EXPECT_TRUE(later->data().empty());
+  coming.set_value({0.5f, 0.5f});
+  EXPECT_TRUE(later->made());
+  EXPECT_EQ(later->samples(), 2);
+  later->ReleaseSamples();
+  EXPECT_EQ(later->data(), (std::vector<int16_t>{32767, 0}));
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

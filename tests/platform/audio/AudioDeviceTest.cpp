@@ -126,4 +126,36 @@ TEST_F(NullOutput, VoicesFollowPlayPauseOneShotsAndTheGlobalPause) {
   EXPECT_EQ(audio->voicesPlaying(), 0);
 }
 
+// A sound the game makes is kept once: the device's copy. Another device makes it again, the same.
+TEST_F(NullOutput, AMadeSoundIsLetGoOnceTheDeviceHasItAndMadeAgainForAnother) {
+  int made = 0;
+  auto make = [&made] {
+    ++made;
+    return std::vector<float>(2 * 8000, 0.25f);
+  };
+  tone->SetMaker(make);
+  const std::vector<int16_t> samples = tone->data();
+  AudioSource* s = Source();
+  s->Play();
+  world.Frame(kFrame);
+  EXPECT_EQ(audio->voicesPlaying(), 1);
+  EXPECT_FALSE(tone->samplesHeld());
+  EXPECT_EQ(tone->samples(), 2 * 8000);
+  EXPECT_EQ(made, 0);
+
+  World other;
+  other.log.echo = false;
+  AudioSystem& second =
+      other.Install(std::make_unique<AudioSystem>(other, AudioSystem::Device::OpenAL));
+  ASSERT_EQ(second.device(), AudioSystem::Device::OpenAL);
+  auto* again = other.CreateObject("Speaker")->AddComponent<AudioSource>();
+  again->clip = tone.get();
+  again->Play();
+  other.Frame(kFrame);
+  EXPECT_EQ(second.voicesPlaying(), 1);
+  EXPECT_EQ(made, 1);
+  EXPECT_FALSE(tone->samplesHeld());
+  EXPECT_EQ(tone->data(), samples);
+}
+
 }  // namespace

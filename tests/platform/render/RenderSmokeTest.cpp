@@ -748,10 +748,20 @@ TEST_F(RenderTest, AnUnchangedPictureIsStillDrawnForACaptureAfterALossOrAfterAHe
 TEST_F(RenderTest, AfterALostContextTheNextFrameShowsTheSamePictureOnTheNewOne) {
   AddCamera({0, 0, -4}, {0, 0, 0});
   AddLight({30, 20, 0});
+  // A picture painted in code: its pixels are let go once uploaded, and painted again for the
+  // new context.
+  int painted = 0;
+  auto paint = [&painted] {
+    ++painted;
+    Texture2D t(64, 64);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        t.SetPixel(x, y, (x / 8 + y / 8) % 2 ? Color{0.9f, 0.5f, 0.2f, 1} : Color::white());
+    return std::move(t.pixels());
+  };
   auto checks = std::make_unique<Texture2D>(64, 64);
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x)
-      checks->SetPixel(x, y, (x / 8 + y / 8) % 2 ? Color{0.9f, 0.5f, 0.2f, 1} : Color::white());
+  checks->pixels() = paint();
+  checks->SetPainter(paint);
   Material* board = NewMaterial("Lit", Color::white());
   board->mainTexture = checks.get();
   AddMesh(Keep(Primitives::Box({2, 2, 2})), board, {0, 0, 0});
@@ -769,6 +779,8 @@ TEST_F(RenderTest, AfterALostContextTheNextFrameShowsTheSamePictureOnTheNewOne) 
   Shot();
   auto before = Shot("before.png");
   ASSERT_TRUE(before);
+  EXPECT_FALSE(checks->pixelsHeld());
+  EXPECT_EQ(painted, 1);
 
   std::string error;
   ASSERT_TRUE(window->LoseContext(error)) << error;
@@ -776,6 +788,7 @@ TEST_F(RenderTest, AfterALostContextTheNextFrameShowsTheSamePictureOnTheNewOne) 
   ASSERT_TRUE(after);
   EXPECT_EQ(renderer->contextsRebuilt(), 1);
   EXPECT_LE(LargestDifference(*before, *after), 2 / 255.0f);
+  EXPECT_EQ(painted, 2);
 
   SDL_Window* sdlWindow = SDL_GetWindowFromID(window->id());
   SDL_GLContext old = SDL_GL_GetCurrentContext();
