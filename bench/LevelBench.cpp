@@ -16,15 +16,18 @@
 //                      of its own) playing the first fifteen seconds of the level, in a window of
 //                      1280 x 720 and of a phone's 2400 x 1080.
 // Then the frame times of the same play at 1280 x 720 and at a phone's 2400 x 1080: median, mean
-// and the 90th and 99th percentiles (a frame in ten, in a hundred, is slower), and the frames
-// per second of the mean at 2400 x 1080. Then the start-up: from the start of the game's process to
-// its first level frame on the screen, offscreen, with Mesa's shader cache empty and warm (median
-// of five). Last the screens over a level, in a process of their own: the level-complete screen and
-// the pause menu beside play, frames per second and draw calls each. Goals: <= 100 ms load, <= 1 ms
-// update, >= 60 fps and >= 1.6 x the probe (level 10), <= 150 MB at 2400 x 1080, there every
-// level's 90th percentile within 16.7 ms and its 99th within 20 ms, the first frame within 150 ms,
-// a win within 60 % of the limit. Figures are medians unless named.
+// and the 90th and 99th percentiles (a frame in ten, in a hundred, is slower), the frames per
+// second of the mean at 2400 x 1080, and where a phone-sized frame's time goes: the CPU
+// milliseconds of the game's own thread (update and drawing calls) and of the rasteriser's threads
+// (the pixels), median and 90th percentile. Then the start-up: from the start of the game's process
+// to its first level frame on the screen, offscreen, with Mesa's shader cache empty and warm
+// (median of five). Last the screens over a level, in a process of their own: the level-complete
+// screen and the pause menu beside play, frames per second and draw calls each. Goals: <= 100 ms
+// load, <= 1 ms update, >= 60 fps and >= 1.6 x the probe (level 10), <= 150 MB at 2400 x 1080,
+// there every level's 90th percentile within 16.7 ms and its 99th within 20 ms, the first frame
+// within 150 ms, a win within 60 % of the limit. Figures are medians unless named.
 #include <sched.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -123,6 +126,12 @@ bool InPlay(World& world) {
          !world.Find("LevelCompleteDialog") && !world.Find("PauseDialog");
 }
 
+double CpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 const Case* FindCase(int level) {
   for (const Case& k : kCases)
     if (k.level == level) return &k;
@@ -134,6 +143,8 @@ struct Drawn {
   double calls = 0, triangles = 0, mapTriangles = 0;
   // Frame times in ms: the median hides a frame in ten that misses, the tail shows it.
   double meanMs = 0, p90Ms = 0, p99Ms = 0, medianMs = 0;
+  // CPU ms a frame of the game's thread and of the rasteriser's threads, median and p90.
+  double gameCpuMs = 0, gameCpuP90Ms = 0, rasterCpuMs = 0, rasterCpuP90Ms = 0;
   int probeCalls = 0;
   long probeTriangles = 0;
 };
@@ -174,7 +185,7 @@ Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName, i
   Constansts::Reset();
   Constansts::levelNum = level;
   ScriptRunner runner(*world, content, std::move(*script));
-  std::vector<double> frames, probeFrames, cpu, calls, tris, mapTris;
+  std::vector<double> frames, probeFrames, cpu, calls, tris, mapTris, gameCpu, rasterCpu;
   constexpr int kTurn = 20, kSettle = 2;
   bool running = true;
   while (running && frames.size() < 600) {
@@ -183,11 +194,15 @@ Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName, i
     for (int i = 0; i < kTurn && (running = runner.Tick()); ++i) {
       const bool inPlay = InPlay(*world);
       auto t = Clock::now();
+      const double thread = CpuMs(CLOCK_THREAD_CPUTIME_ID),
+                   process = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
       world->Frame(1.0 / Time::gameFrameRate);
       window->Swap();
       if (!inPlay || i < kSettle) continue;
       ++counted;
       frames.push_back(Ms(Clock::now() - t));
+      gameCpu.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - thread);
+      rasterCpu.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - process - gameCpu.back());
       cpu.push_back(renderer.cpuMilliseconds());
       const FrameFigures& f = renderer.figures();
       calls.push_back(f.drawCalls);
@@ -220,6 +235,10 @@ Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName, i
   d.meanMs = Mean(frames);
   d.p90Ms = Percentile(frames, 0.9);
   d.p99Ms = Percentile(frames, 0.99);
+  d.gameCpuMs = Median(gameCpu);
+  d.gameCpuP90Ms = Percentile(gameCpu, 0.9);
+  d.rasterCpuMs = Median(rasterCpu);
+  d.rasterCpuP90Ms = Percentile(rasterCpu, 0.9);
   d.probeFps = probeFrames.empty() ? 0 : 1000.0 / Median(probeFrames);
   d.renderMs = Median(cpu);
   d.calls = Median(calls);
@@ -327,9 +346,12 @@ int MeasureLevel(int level) {
   std::fflush(stdout);
   std::fprintf(stderr, "probe: %d calls and %.1f k triangles a frame\n", d.probeCalls,
                static_cast<double>(d.probeTriangles) / 1000);
-  std::fprintf(stderr, "frames: %-6d %7.2f %7.2f %7.2f %7.2f   %7.2f %7.2f %7.2f %7.2f %6.1f\n",
+  std::fprintf(stderr,
+               "frames: %-6d %7.2f %7.2f %7.2f %7.2f   %7.2f %7.2f %7.2f %7.2f %6.1f   %5.2f %5.2f "
+               "%6.2f %6.2f\n",
                c->level, d.medianMs, d.meanMs, d.p90Ms, d.p99Ms, phone.medianMs, phone.meanMs,
-               phone.p90Ms, phone.p99Ms, phone.meanMs > 0 ? 1000 / phone.meanMs : 0);
+               phone.p90Ms, phone.p99Ms, phone.meanMs > 0 ? 1000 / phone.meanMs : 0,
+               phone.gameCpuMs, phone.gameCpuP90Ms, phone.rasterCpuMs, phone.rasterCpuP90Ms);
   return 0;
 }
 
@@ -450,9 +472,11 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
 
-  std::printf("\nframe ms while the bot plays: 1280 x 720 | 2400 x 1080 (a phone's screen)\n");
-  std::printf("%-6s %7s %7s %7s %7s   %7s %7s %7s %7s %6s\n", "level", "median", "mean", "p90",
-              "p99", "median", "mean", "p90", "p99", "fps");
+  std::printf(
+      "\nframe ms while the bot plays: 1280 x 720 | 2400 x 1080 (a phone's screen) | its CPU ms a "
+      "frame: the game's thread, the rasteriser's (median, p90)\n");
+  std::printf("%-6s %7s %7s %7s %7s   %7s %7s %7s %7s %6s   %11s %13s\n", "level", "median", "mean",
+              "p90", "p99", "median", "mean", "p90", "p99", "fps", "game", "raster");
   for (const std::string& line : frameLines) std::fputs(line.c_str(), stdout);
   std::printf("\n");
   const std::string data = (scratch / "data").string();
