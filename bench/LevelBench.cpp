@@ -9,7 +9,7 @@
 //                      with the level in the same process, and the ratio of the two, which is
 //                      what stays put on a loaded machine;
 //   calls, k tris      draw calls and thousands of triangles per frame, and the map view's share
-//                      (an average over the frames: a camera may redraw only every few);
+//                      (an average over the frames);
 //   render ms          the renderer's own CPU time per frame;
 //   bot s/limit        how long the bot takes to win against the level's time limit;
 //   peak MB            the peak resident memory of the game itself (the whale binary in a window
@@ -243,7 +243,6 @@ Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName, i
   d.renderMs = Median(cpu);
   d.calls = Median(calls);
   d.triangles = Median(tris);
-  // A camera may redraw only every few frames: its share is an average, a median could say 0.
   double mapSum = 0;
   for (double t : mapTris) mapSum += t;
   d.mapTriangles = mapTris.empty() ? 0 : mapSum / static_cast<double>(mapTris.size());

@@ -5,7 +5,7 @@
 //
 // A camera that shows the scene small (a map view in a corner) can draw it cheaper: it can draw
 // a stand-in of its own for something (a coarser floor) by layers (it draws only the renderers
-// whose layer is in its cullingMask), and draw anew only every few frames.
+// whose layer is in its cullingMask).
 //
 // A camera with a targetTexture draws a picture instead: into that texture, once when asked
 // (RenderIntoTexture), for something that does not move and is then shown through a material
@@ -42,12 +42,6 @@ class Camera : public Component {
   Rect rect{0, 0, 1, 1};
   // The layers it draws: a renderer on layer n (0 to 31) is drawn when bit n is set.
   uint32_t cullingMask = 0xFFFFFFFFu;
-  // Draws its picture anew only every `redrawEvery` frames and shows the kept one in between,
-  // turned and shifted as the camera moves for the plane `redrawDistance` ahead of it (the
-  // floor under a map view), where things then stay exactly in place; the scene's own motion
-  // shows at the slower rate. Only for a camera that clears to its background colour.
-  int redrawEvery = 1;
-  float redrawDistance = 100;
   // Orthographic: no perspective; the view reaches `orthographicSize` world units from its centre
   // to its top and bottom edges, near and far alike (`fieldOfView` does not apply).
   bool orthographic = false;

@@ -13,7 +13,6 @@ struct FrameFigures {
     std::string name;  // the camera's object
     int drawCalls = 0;
     long triangles = 0;
-    bool reused = false;  // its kept picture was shown again (Camera::redrawEvery)
   };
   int drawCalls = 0;               // scene and interface
   long triangles = 0;              // scene
@@ -22,6 +21,6 @@ struct FrameFigures {
   // the depth test; -1 unless counted (Renderer::CountFragments).
   long fragments = -1, fragmentsPassed = -1;
   // What the GPU copies of textures and meshes take after the frame (the interface's atlas and
-  // the cameras' kept pictures aside).
+  // the cameras' pictures drawn into textures aside).
   long gpuBytes = 0;
 };

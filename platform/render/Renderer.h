@@ -33,10 +33,10 @@
 // A lost context: when the window's context has been replaced (RenderWindow::contextGeneration),
 // the next frame forgets every GPU object of the old one (the driver freed them with it) and
 // makes them again from what stays in memory: shader programs, meshes and their coarser copies,
-// textures with their smaller levels, the interface's atlas with its pictures and glyphs, and the
-// kept pictures of cameras, drawn anew. That first frame waits for what the start lets follow a
-// few frames later (the textures' smaller levels), so that it shows the picture the player had.
-// The font file is not read again.
+// textures with their smaller levels (a camera's picture drawn into a texture among them), and the
+// interface's atlas with its pictures and glyphs. That first frame waits for what the start lets
+// follow a few frames later (the textures' smaller levels), so that it shows the picture the player
+// had. The font file is not read again.
 #pragma once
 
 #include <cstdint>

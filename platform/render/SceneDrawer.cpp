@@ -106,9 +106,8 @@ SceneDrawer::Lighting SceneDrawer::MakeLighting(World& world) const {
 
 // One camera's part of the frame.
 struct SceneDrawer::View {
-  ViewCache::Eye screen;  // where it looks from, into which part of the screen
-  Matrix4x4 projection, worldToCamera;
-  Matrix4x4 viewProj;  // of what is drawn: the screen, or a kept picture with its margin
+  int x, y, width, height;  // the part of the screen or picture it draws into, in pixels
+  Matrix4x4 viewProj;
   std::array<Plane, 6> planes;
   Vector3 eye, forward;
   // Pixels across the viewport per unit of size at unit distance (at any distance when
@@ -120,7 +119,7 @@ struct SceneDrawer::View {
 };
 
 SceneDrawer::SceneDrawer(GpuResources& resources, ShaderPrograms& programs)
-    : resources_(resources), programs_(programs), cache_(programs) {
+    : resources_(resources), programs_(programs) {
   glGenBuffers(1, &instances_);
   glGenSamplers(1, &sampler_);
   glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -135,7 +134,6 @@ SceneDrawer::~SceneDrawer() {
 }
 
 void SceneDrawer::Abandon() {
-  cache_.Abandon();
   instances_ = sampler_ = 0;
 }
 
@@ -211,44 +209,15 @@ void SceneDrawer::Draw(World& world, int width, int height, FrameFigures& figure
     f.name = cameras_[c]->gameObject().name;
     f.drawCalls = 0;
     f.triangles = 0;
-    f.reused = false;
     const Camera& cam = *cameras_[c];
     View view;
     if (!MakeView(cam, width, height, cam.rect, lighting.fogMode, view)) continue;
-    const ViewCache::Eye& eye = view.screen;
-    const bool kept = cam.redrawEvery > 1 && cam.clearFlags == CameraClearFlags::SolidColor;
-    if (kept && cache_.Showable(cam, eye)) {
-      SetViewport(eye.x, eye.y, eye.width, eye.height);
-      cache_.Show(cam);
-      glBindSampler(0, sampler_);
-      f.reused = true;
-      f.drawCalls = 1;
-      f.triangles = 2;
-      continue;
-    }
-    const ViewCache::Target target =
-        kept ? cache_.BeginRedraw(cam, eye, view.projection) : ViewCache::Target{};
-    if (target.framebuffer) {
-      view.viewProj = target.projection * view.worldToCamera;
-      view.planes = FrustumPlanes(view.viewProj);
-      SetViewport(0, 0, target.width, target.height);
-    } else {
-      SetViewport(eye.x, eye.y, eye.width, eye.height);
-    }
+    SetViewport(view.x, view.y, view.width, view.height);
     Clear(cam);
     Cull(view);
     Sort(view);
     if (UploadInstances()) DrawBatches(view, lighting, f);
-    if (target.framebuffer) {
-      cache_.Stored(cam, view.viewProj, eye);
-      SetViewport(eye.x, eye.y, eye.width, eye.height);
-      cache_.Show(cam);
-      glBindSampler(0, sampler_);
-      ++f.drawCalls;
-      f.triangles += 2;
-    }
   }
-  cache_.Keep(cameras_);
   glDisable(GL_SCISSOR_TEST);
   glBindSampler(0, 0);
   figures.drawCalls = 0;
@@ -311,8 +280,6 @@ void SceneDrawer::Collect(World& world, int width, int height, FrameSignature& s
     signature.Add(c->depth);
     signature.Add(c->rect);
     signature.Add(c->cullingMask);
-    signature.Add(c->redrawEvery);
-    signature.Add(c->redrawDistance);
     signature.Add(c->orthographic);
     signature.Add(c->orthographicSize);
     signature.Add(c->fog);
@@ -419,11 +386,11 @@ bool SceneDrawer::MakeView(const Camera& cam, int sw, int sh, const Rect& rect, 
   const Transform& t = cam.transform();
   const float aspect = static_cast<float>(x1 - x0) / static_cast<float>(y1 - y0);
   const float tanHalf = std::tan(cam.fieldOfView * 0.5f * Mathf::Deg2Rad);
-  view.screen = {t.position(), t.forward(), t.right(), t.up(),  tanHalf,
-                 aspect,       x0,          y0,        x1 - x0, y1 - y0};
-  view.projection = cam.projectionMatrix(aspect);
-  view.worldToCamera = cam.worldToCameraMatrix();
-  view.viewProj = view.projection * view.worldToCamera;
+  view.x = x0;
+  view.y = y0;
+  view.width = x1 - x0;
+  view.height = y1 - y0;
+  view.viewProj = cam.projectionMatrix(aspect) * cam.worldToCameraMatrix();
   view.planes = FrustumPlanes(view.viewProj);
   view.eye = t.position();
   view.forward = t.forward();

@@ -11,8 +11,7 @@
 //      blended surfaces go from far to near;
 //   4. the model matrices go into one instance buffer in drawing order, and each opaque batch is
 //      drawn in one instanced call, the blended surfaces one by one.
-// A camera that draws anew only every few frames is drawn into a kept picture with a margin and
-// shown from it (see ViewCache.h). A camera with a target texture is not drawn on the screen:
+// A camera with a target texture is not drawn on the screen:
 // DrawTargets draws it into its texture when it asks. Where no camera clears, the screen is
 // black. Needs a current GL context for its whole life.
 #pragma once
@@ -28,7 +27,6 @@
 #include "platform/render/FrameFigures.h"
 #include "platform/render/internal/FrameSignature.h"
 #include "platform/render/internal/ShaderPrograms.h"
-#include "platform/render/internal/ViewCache.h"
 
 class Camera;
 class GpuResources;
@@ -110,7 +108,6 @@ class SceneDrawer {
 
   GpuResources& resources_;
   ShaderPrograms& programs_;
-  ViewCache cache_;
   unsigned instances_ = 0, sampler_ = 0;
   std::set<std::string> unknownShaders_;
   // Per-frame working lists, kept to reuse their memory.

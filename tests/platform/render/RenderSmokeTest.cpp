@@ -618,33 +618,6 @@ TEST_F(RenderTest, ASwimmingBodyFarOffIsDrawnFromACoarseCopyOfItsRestShape) {
   EXPECT_LT(renderer->figures().triangles, full / 4);
 }
 
-// A camera drawn anew every third frame: in between, its kept picture is turned and shifted with
-// it, so that what lies at its redraw distance stays where a fresh picture would put it.
-TEST_F(RenderTest, ACameraThatRedrawsEveryFewFramesShowsItsKeptPictureMovedWithIt) {
-  Camera* camera = AddCamera({0, 0, 0}, {0, 0, 0});
-  camera->redrawEvery = 3;
-  camera->redrawDistance = 10;
-  GameObject* box = AddMesh(Keep(Primitives::Box({1, 1, 0.2f})),
-                            NewMaterial("Unlit", Color::white()), {0, 0, 10});
-  std::vector<bool> reused;
-  for (int frame = 0; frame < 4; ++frame) {
-    if (frame == 1) camera->transform().localPosition = {0.8f, 0, 0};  // the box slides 17 px
-    if (frame == 2) camera->transform().SetLocalEulerAngles({0, 1, 0});
-    auto shot = Shot("frame" + std::to_string(frame) + ".png");
-    ASSERT_TRUE(shot);
-    reused.push_back(renderer->figures().cameras[0].reused);
-    const Vector3 at = camera->WorldToScreenPoint(box->transform().position());
-    EXPECT_LT(Diff(shot->GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)), Color::white()),
-              0.02f)
-        << "frame " << frame;
-    EXPECT_TRUE(Drawn(*shot, {at.x - 8, at.y}) && Drawn(*shot, {at.x + 8, at.y})) << frame;
-    if (frame == 1) {
-      EXPECT_FALSE(Drawn(*shot, {160, 120}));  // where it was: background
-    }
-  }
-  EXPECT_EQ(reused, (std::vector<bool>{false, true, true, false}));
-}
-
 TEST_F(RenderTest, AFrameIsDrawnAnewExactlyWhenSomethingThatShowsHasChanged) {
   Camera* camera = AddCamera({0, 0, -6}, {0, 0, 0});
   AddLight({30, 20, 0});
@@ -768,8 +741,6 @@ TEST_F(RenderTest, AfterALostContextTheNextFrameShowsTheSamePictureOnTheNewOne) 
   Camera* map = AddCamera({0, 8, 0}, {90, 0, 0}, {0.1f, 0.3f, 0.2f, 1});
   map->rect = {0.7f, 0.7f, 0.28f, 0.28f};
   map->depth = 1;
-  map->redrawEvery = 3;
-  map->redrawDistance = 8;
   auto icon = Texture2D::Solid({1, 0.8f, 0, 1});
   overlay.draw = [&](Overlay2D& o) {
     o.DrawQuad({Vector2(10, 10), Vector2(40, 10), Vector2(40, 40), Vector2(10, 40)}, icon.get(),
