@@ -22,7 +22,9 @@ AudioSystem::AudioSystem(World& world, Device device, const std::string& deviceN
   if (device != Device::OpenAL) return;
   Log& log = world.log;  // kept by the device for its later lines, written on this thread
   if (inBackground)
-    opening_ = BackgroundWork::Start([deviceName, &log] { return Open(deviceName, log); });
+    // At the caller's priority: the device's mixing thread, started as it opens, inherits it.
+    opening_ = BackgroundWork::Start([deviceName, &log] { return Open(deviceName, log); },
+                                     BackgroundWork::Priority::Caller);
   else
     Use(Open(deviceName, log));
 }

@@ -24,13 +24,18 @@ void YieldToForeground();
 // but the main thread's, at least one and at most `most`.
 std::size_t Lanes(std::size_t most);
 
-// Runs f() on a thread of its own at background priority; where no thread can be had, f() runs
-// on the thread that takes the result, at its priority.
+// The priority of a thread that Start gives work to. Threads that such work starts inherit it:
+// work that starts a device's own threads (a sound device's mixer) runs at the caller's.
+enum class Priority { Background, Caller };
+
+// Runs f() on a thread of its own, at background priority unless asked otherwise; where no thread
+// can be had, f() runs on the thread that takes the result, at its priority.
 template <class F>
-auto Start(F&& f) -> std::future<std::invoke_result_t<std::decay_t<F>>> {
+auto Start(F&& f, Priority priority = Priority::Background)
+    -> std::future<std::invoke_result_t<std::decay_t<F>>> {
   try {
-    return std::async(std::launch::async, [f = std::forward<F>(f)]() mutable {
-      YieldToForeground();
+    return std::async(std::launch::async, [f = std::forward<F>(f), priority]() mutable {
+      if (priority == Priority::Background) YieldToForeground();
       return f();
     });
   } catch (const std::system_error&) {

@@ -25,16 +25,33 @@ int ThisThreadsNice() {
 
 }  // namespace
 
+// Background work gives way; work asked to keep the caller's priority (a sound device whose mixing
+// thread inherits the priority of the thread that opens it) does not. The caller keeps its own.
 TEST(BackgroundWork, RunsOnAnotherThreadThatGivesWayWhileTheCallerKeepsItsPriority) {
   const int before = ThisThreadsNice();
-  auto done = BackgroundWork::Start(
-      [] { return std::make_pair(std::this_thread::get_id(), ThisThreadsNice()); });
-  const auto [worker, nice] = done.get();
-  EXPECT_NE(worker, std::this_thread::get_id());
+  for (BackgroundWork::Priority priority :
+       {BackgroundWork::Priority::Background, BackgroundWork::Priority::Caller}) {
+    const bool background = priority == BackgroundWork::Priority::Background;
+    SCOPED_TRACE(background ? "background" : "caller's");
+    auto done = BackgroundWork::Start(
+        [] {
+          // As a device's own thread would be started from it.
+          int nice = 0;
+          std::thread([&nice] { nice = ThisThreadsNice(); }).join();
+          return std::make_pair(std::this_thread::get_id(), nice);
+        },
+        priority);
+    const auto [worker, nice] = done.get();
+    EXPECT_NE(worker, std::this_thread::get_id());
 #if defined(__linux__)
-  EXPECT_GT(nice, before);
+    if (background) {
+      EXPECT_GT(nice, before);
+    } else {
+      EXPECT_EQ(nice, before);
+    }
 #endif
-  EXPECT_EQ(ThisThreadsNice(), before);
+    EXPECT_EQ(ThisThreadsNice(), before);
+  }
 }
 
 TEST(BackgroundWork, LanesLeaveTheMainThreadACoreAndStayWithinTheirCap) {
