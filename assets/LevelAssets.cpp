@@ -1,7 +1,11 @@
 #include "assets/LevelAssets.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <future>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "assets/AssetCache.h"
 #include "assets/Models.h"
@@ -63,5 +67,14 @@ const LevelAssets& LoadLevelAssets(World& world) {
   for (int i = 0; i < 3; ++i) a.whaleSkins[i] = KeepTexture(res, std::move(painted[i]));
   for (int i = 0; i < 3; ++i) a.fishSkins[i] = KeepTexture(res, std::move(painted[3 + i]));
   a.sand = KeepTexture(res, std::move(painted[6]));
+  // While the pixels are here: once uploaded they go, and only a painting would bring them back.
+  const std::vector<uint8_t>& px = std::as_const(*a.sand).pixels();
+  const float texels = static_cast<float>(px.size() / 4);
+  a.sandAverage = {0, 0, 0, 1};
+  for (size_t i = 0; i + 3 < px.size(); i += 4) {
+    a.sandAverage.r += px[i] / 255.0f / texels;
+    a.sandAverage.g += px[i + 1] / 255.0f / texels;
+    a.sandAverage.b += px[i + 2] / 255.0f / texels;
+  }
   return *res.Add<LevelAssets>("Content/LevelAssets", std::move(assets));
 }

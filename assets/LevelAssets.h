@@ -11,6 +11,8 @@
 // worker threads while the meshes are built (joined before LoadLevelAssets returns).
 #pragma once
 
+#include "platform/math/Color.h"
+
 class Mesh;
 class Texture2D;
 class World;
@@ -32,6 +34,7 @@ struct LevelAssets {
   // textures
   Texture2D* whaleSkins[3];  // 0 humpback, 1 orca, 2 golden beluga; for whale and babyWhale
   Texture2D* sand;           // tiles; the seabed's uv runs one repeat per 8 units
+  Color sandAverage;         // the sand's mean colour, for the sand too far off to show its grain
   Texture2D* fishSkins[3];   // for fish[0..2]
 };
 

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "GameState/Constansts.h"
@@ -111,15 +110,7 @@ Look MakeLook(World& w, const LevelAssets& a) {
   Look l{};
   l.sand = SharedMaterial(w, "Sand", "Lit", Color{0.85f, 0.78f, 0.6f, 1});
   l.sand->mainTexture = a.sand;
-  Color mean{0, 0, 0, 1};
-  const std::vector<uint8_t>& px = std::as_const(*a.sand).pixels();
-  const float texels = static_cast<float>(px.size() / 4);
-  for (size_t i = 0; i + 3 < px.size(); i += 4) {
-    mean.r += px[i] / 255.0f / texels;
-    mean.g += px[i + 1] / 255.0f / texels;
-    mean.b += px[i + 2] / 255.0f / texels;
-  }
-  const Color sand = l.sand->color;
+  const Color sand = l.sand->color, mean = a.sandAverage;
   l.farSand = SharedMaterial(w, "FarSand", "Lit",
                              Color{sand.r * mean.r, sand.g * mean.g, sand.b * mean.b, 1});
   l.rock = SharedMaterial(w, "Rock", "Lit", Color{0.45f, 0.45f, 0.48f, 1});
