@@ -457,9 +457,19 @@ TEST_F(RenderTest, ANewSceneLetsGoOfTheCopiesItDoesNotUseAndTheyComeBackWhenDraw
   });
   world.RegisterScene("Empty", [&](World&) { AddCamera({0, 0, -2}, {0, 0, 0}); });
   const Vector2 centre{160, 120};
+  // The board's smaller levels come from a worker a few frames after the board: what the scene
+  // holds is compared once they are in (they add a third, so a quarter more tells).
+  auto shotWithLevels = [&] {
+    auto picture = Shot();
+    for (int frame = 0; frame < 200 && renderer->figures().gpuBytes < boardBytes * 5 / 4; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      picture = Shot();
+    }
+    return picture;
+  };
 
   world.LoadSceneNow("Sea");
-  auto shot = Shot();
+  auto shot = shotWithLevels();
   ASSERT_TRUE(shot);
   EXPECT_LT(Diff(shot->GetPixel(160, 120), kRed), 0.05f);
   const long held = renderer->figures().gpuBytes;
@@ -475,7 +485,7 @@ TEST_F(RenderTest, ANewSceneLetsGoOfTheCopiesItDoesNotUseAndTheyComeBackWhenDraw
   EXPECT_EQ(renderer->figures().gpuBytes, 0);
 
   world.LoadSceneNow("Sea");
-  shot = Shot();
+  shot = shotWithLevels();
   EXPECT_LT(Diff(shot->GetPixel(160, 120), kRed), 0.05f);
   EXPECT_EQ(renderer->figures().gpuBytes, held);
 }
