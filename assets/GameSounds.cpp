@@ -16,29 +16,34 @@ namespace {
 
 using Samples = std::vector<float>;
 
+// Which of the sounds made ahead a screen takes together: the menus' few first, so that the
+// first menu does not wait for the level's (its ambience alone is 24 seconds).
+enum class Group { Menus, Level, Alone };
+
 struct Row {
   Sound sound;
   const char* name;
   Samples (*synthesise)();
-  bool ahead;  // one of the screens' sounds, made ahead
+  Group group;  // the screens' sounds are made ahead together, the rest alone
 };
 
 constexpr Row kSounds[] = {
-    {Sound::Click, "Click", SoundSynth::Click, true},
-    {Sound::TypeTick, "TypeTick", SoundSynth::TypeTick, true},
-    {Sound::DialogIn, "DialogIn", [] { return SoundSynth::Whoosh(true); }, true},
-    {Sound::DialogOut, "DialogOut", [] { return SoundSynth::Whoosh(false); }, true},
-    {Sound::Eat, "Eat", SoundSynth::Eat, true},
-    {Sound::Coin, "Coin", SoundSynth::Coin, true},
-    {Sound::Barrel, "Barrel", SoundSynth::Barrel, true},
-    {Sound::WhaleSong, "WhaleSong", SoundSynth::WhaleSong, true},
-    {Sound::Underwater, "Underwater_Audio", [] { return SoundSynth::OceanAmbience(); }, true},
-    {Sound::Fanfare, "Fanfare", SoundSynth::Fanfare, true},
-    {Sound::StarChime, "StarChime", SoundSynth::StarChime, true},
-    {Sound::FailJingle, "FailJingle", SoundSynth::FailJingle, true},
+    {Sound::Click, "Click", SoundSynth::Click, Group::Menus},
+    {Sound::TypeTick, "TypeTick", SoundSynth::TypeTick, Group::Menus},
+    {Sound::DialogIn, "DialogIn", [] { return SoundSynth::Whoosh(true); }, Group::Menus},
+    {Sound::DialogOut, "DialogOut", [] { return SoundSynth::Whoosh(false); }, Group::Menus},
+    {Sound::Eat, "Eat", SoundSynth::Eat, Group::Level},
+    {Sound::Coin, "Coin", SoundSynth::Coin, Group::Level},
+    {Sound::Barrel, "Barrel", SoundSynth::Barrel, Group::Level},
+    {Sound::WhaleSong, "WhaleSong", SoundSynth::WhaleSong, Group::Level},
+    {Sound::Underwater, "Underwater_Audio", [] { return SoundSynth::OceanAmbience(); },
+     Group::Level},
+    {Sound::Fanfare, "Fanfare", SoundSynth::Fanfare, Group::Level},
+    {Sound::StarChime, "StarChime", SoundSynth::StarChime, Group::Level},
+    {Sound::FailJingle, "FailJingle", SoundSynth::FailJingle, Group::Level},
     // The music, minutes long, is made on a thread of its own (MusicAhead), so that the screens'
     // sounds are not held up behind it.
-    {Sound::Music, "Music", SoundSynth::Music, false},
+    {Sound::Music, "Music", SoundSynth::Music, Group::Alone},
 };
 
 constexpr bool InOrder() {
@@ -49,17 +54,23 @@ constexpr bool InOrder() {
 }
 static_assert(InOrder(), "kSounds lists every sound once, in the order of the enum");
 
-std::vector<std::size_t> AheadRows() {
-  std::vector<std::size_t> rows;
-  for (std::size_t i = 0; i < std::size(kSounds); ++i)
-    if (kSounds[i].ahead) rows.push_back(i);
-  return rows;
+// The rows made ahead are the table's first, a group's side by side: a screen takes a run of
+// them.
+constexpr std::size_t kAhead = static_cast<std::size_t>(Sound::Music);
+constexpr bool GroupsInRuns() {
+  for (std::size_t i = 0; i < std::size(kSounds); ++i) {
+    if ((kSounds[i].group == Group::Alone) != (i >= kAhead)) return false;
+    if (i > 0 && kSounds[i].group < kSounds[i - 1].group) return false;
+  }
+  return true;
 }
+static_assert(GroupsInRuns(), "kSounds lists the menus' sounds, the level's, then the rest");
 
-// The screens' sounds being made, between SynthesiseSoundsAhead and the first SoundClip.
+// The screens' sounds being made, between SynthesiseSoundsAhead and the first SoundClip of each
+// group.
 struct SoundsAhead {
   BackgroundWork::Batch<Samples> samples;
-  bool taken = false;
+  bool taken[2] = {false, false};  // by group
 };
 
 // The music being made, between SynthesiseSoundsAhead and its first SoundClip.
@@ -87,15 +98,13 @@ void SynthesiseSoundsAhead(World& world) {
     res.Add(kMusicAhead,
             std::make_unique<MusicAhead>(MusicAhead{BackgroundWork::Start(kMusicRow.synthesise)}));
   if (res.Get<SoundsAhead>("Content/SoundsAhead")) return;
-  const std::vector<std::size_t> rows = AheadRows();
-  for (std::size_t r : rows)
+  for (std::size_t r = 0; r < kAhead; ++r)
     if (res.Get<AudioClip>(kSounds[r].name)) return;  // made already
   res.Add("Content/SoundsAhead",
-          std::make_unique<SoundsAhead>(
-              SoundsAhead{BackgroundWork::Batch<Samples>(
-                              rows.size(), BackgroundWork::Lanes(1),
-                              [rows](std::size_t i) { return kSounds[rows[i]].synthesise(); }),
-                          false}));
+          std::make_unique<SoundsAhead>(SoundsAhead{
+              BackgroundWork::Batch<Samples>(kAhead, BackgroundWork::Lanes(1),
+                                             [](std::size_t i) { return kSounds[i].synthesise(); }),
+              {false, false}}));
 }
 
 AudioClip* SoundClip(World& world, Sound sound) {
@@ -107,13 +116,17 @@ AudioClip* SoundClip(World& world, Sound sound) {
   if (auto* music = res.Get<MusicAhead>(kMusicAhead); music && sound == Sound::Music)
     return Keep(res, row,
                 AudioClip::Later(row.name, std::move(music->samples), SoundSynth::kSampleRate, 1));
+  const auto group = static_cast<std::size_t>(row.group);
   if (auto* ahead = res.Get<SoundsAhead>("Content/SoundsAhead");
-      ahead && !ahead->taken && row.ahead) {
-    ahead->taken = true;
-    std::vector<Samples> samples = ahead->samples.Take();
-    const std::vector<std::size_t> rows = AheadRows();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-      if (!res.Get<AudioClip>(kSounds[rows[i]].name)) Keep(res, kSounds[rows[i]], samples[i]);
+      ahead && row.group != Group::Alone && !ahead->taken[group]) {
+    ahead->taken[group] = true;
+    std::size_t first = 0;
+    while (kSounds[first].group != row.group) ++first;
+    std::size_t end = first;
+    while (end < kAhead && kSounds[end].group == row.group) ++end;
+    std::vector<Samples> samples = ahead->samples.Take(first, end - first);
+    for (std::size_t i = first; i < end; ++i)
+      if (!res.Get<AudioClip>(kSounds[i].name)) Keep(res, kSounds[i], samples[i - first]);
     return res.Get<AudioClip>(row.name);
   }
   return Keep(res, row, row.synthesise());

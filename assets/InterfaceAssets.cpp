@@ -75,10 +75,19 @@ const InterfaceAssets& LoadInterfaceAssets(World& world) {
 
   auto assets = std::make_unique<InterfaceAssets>();
   InterfaceAssets& a = *assets;
-  Textures words = painting.captions.get();
-  for (int i = 0; i < 10; ++i) a.levelCaptions[i] = KeepSprite(res, std::move(words[i]));
-  a.timeUp = KeepSprite(res, std::move(words[10]));
   KeepPictures(res, a, kPictures, painting.pictures.Take());
   a.white = KeepSprite(res, Texture2D::Solid(Color::white(), 8, 8, "White"));
   return *res.Add<InterfaceAssets>("Content/InterfaceAssets", std::move(assets));
+}
+
+const LevelCaptions& LoadLevelCaptions(World& world) {
+  Resources& res = world.resources;
+  if (const LevelCaptions* made = res.Get<LevelCaptions>("Content/LevelCaptions")) return *made;
+  PaintInterfaceAssetsAhead(world);
+  InterfacePainting& painting = *res.Get<InterfacePainting>("Content/InterfacePainting");
+  auto captions = std::make_unique<LevelCaptions>();
+  Textures words = painting.captions.get();
+  for (int i = 0; i < 10; ++i) captions->levelCaptions[i] = KeepSprite(res, std::move(words[i]));
+  captions->timeUp = KeepSprite(res, std::move(words[10]));
+  return *res.Add<LevelCaptions>("Content/LevelCaptions", std::move(captions));
 }

@@ -14,8 +14,6 @@ class World;
 struct Sprite;
 
 struct InterfaceAssets {
-  Sprite* levelCaptions[10];  // "LEVEL 1" … "LEVEL 10"
-  Sprite* timeUp;             // "TIME UP!"
   Sprite* fishIcon;
   Sprite* coinIcon;
   Sprite* clockIcon;
@@ -41,9 +39,19 @@ struct InterfaceAssets {
   Sprite* controls;  // round like the toggles, 1:1: opens the controls dialog
 };
 
+// The level's lettering, apart from the pictures above, which the menus show too: only a level
+// waits for it.
+struct LevelCaptions {
+  Sprite* levelCaptions[10];  // "LEVEL 1" … "LEVEL 10"
+  Sprite* timeUp;             // "TIME UP!"
+};
+
 // Makes every picture once per run and keeps it in world.resources; later calls return the same
 // object (and pointers), valid as long as the world.
 const InterfaceAssets& LoadInterfaceAssets(World& world);
-// Starts painting the pictures on worker threads unless they are made or being made, so that a
-// scene can make its models meanwhile; LoadInterfaceAssets then takes them.
+// The same for the lettering.
+const LevelCaptions& LoadLevelCaptions(World& world);
+// Starts painting the pictures and the lettering on worker threads unless they are made or being
+// made, so that a scene can make its models meanwhile; LoadInterfaceAssets and LoadLevelCaptions
+// then take them.
 void PaintInterfaceAssetsAhead(World& world);

@@ -34,7 +34,7 @@ constexpr Row kPictures[] = {
     {MenuPicture::SelectedFrame, "SelectedFrame", &MenuAssets::selectedFrame},
     {MenuPicture::CareerCard, "CareerCard", &MenuAssets::careerCard},
 };
-constexpr std::size_t kBanners = std::extent_v<decltype(MenuAssets::banners)>;
+constexpr std::size_t kBanners = std::extent_v<decltype(MenuBanners::banners)>;
 constexpr std::size_t kWhaleCards = std::extent_v<decltype(MenuCards::whaleCards)>;
 
 // The pictures being painted, between PaintMenuAssetsAhead and LoadMenuAssets.
@@ -69,12 +69,20 @@ const MenuAssets& LoadMenuAssets(World& world) {
   PaintMenuAssetsAhead(world);
   MenuPainting& painting = *res.Get<MenuPainting>("Content/MenuPainting");
   auto assets = std::make_unique<MenuAssets>();
-  Textures pictures = painting.pictures.Take();
-  for (std::size_t i = 0; i < kBanners; ++i)
-    assets->banners[i] = KeepSprite(res, std::move(pictures[std::size(kPictures) + i]));
-  pictures.resize(std::size(kPictures));
-  KeepPictures(res, *assets, kPictures, std::move(pictures));
+  KeepPictures(res, *assets, kPictures, painting.pictures.Take(0, std::size(kPictures)));
   return *res.Add<MenuAssets>("Content/MenuAssets", std::move(assets));
+}
+
+const MenuBanners& LoadMenuBanners(World& world) {
+  Resources& res = world.resources;
+  if (const MenuBanners* made = res.Get<MenuBanners>("Content/MenuBanners")) return *made;
+  PaintMenuAssetsAhead(world);
+  MenuPainting& painting = *res.Get<MenuPainting>("Content/MenuPainting");
+  auto banners = std::make_unique<MenuBanners>();
+  Textures pictures = painting.pictures.Take(std::size(kPictures), kBanners);
+  for (std::size_t i = 0; i < kBanners; ++i)
+    banners->banners[i] = KeepSprite(res, std::move(pictures[i]));
+  return *res.Add<MenuBanners>("Content/MenuBanners", std::move(banners));
 }
 
 const MenuCards& LoadMenuCards(World& world) {

@@ -23,7 +23,12 @@ struct MenuAssets {
   Sprite* levelTile;
   Sprite* selectedFrame;
   Sprite* careerCard;
-  Sprite* banners[3];  // the promoted titles, in the order of the game's links
+};
+
+// The promoted titles' banners, in the order of the game's links: painted after the pictures
+// above, and apart from them, so that the main menu, which shows none, need not wait for them.
+struct MenuBanners {
+  Sprite* banners[3];
 };
 
 // The pictures that show the whales' skins: painted once the skins are, apart from the others
@@ -37,7 +42,10 @@ struct MenuCards {
 // object (and pointers), valid as long as the world. The whale skins come from LevelAssets.
 const MenuAssets& LoadMenuAssets(World& world);
 // Starts painting the pictures that need no whale skin on worker threads, unless they are made
-// or being made, so that the window can open meanwhile; LoadMenuAssets then takes them.
+// or being made, so that the window can open meanwhile; LoadMenuAssets and LoadMenuBanners then
+// take them.
 void PaintMenuAssetsAhead(World& world);
+// The banners, made once per run as LoadMenuAssets makes its pictures.
+const MenuBanners& LoadMenuBanners(World& world);
 // The same for the cards; the whale skins come from LevelAssets.
 const MenuCards& LoadMenuCards(World& world);

@@ -25,7 +25,7 @@ std::vector<StoredKey> GameStoredKeys() {
       {PrefKeys::AdCount, 1, 2},
       {PrefKeys::CBAdCount, 0, kMost},
       {PrefKeys::LoadingBanner, 0,
-       static_cast<int>(std::extent_v<decltype(MenuAssets::banners)>) - 1},
+       static_cast<int>(std::extent_v<decltype(MenuBanners::banners)>) - 1},
       {PrefKeys::Whale, 0, Constansts::whaleCount - 1},
       {PrefKeys::ImgNum, 1, kMost},
       {PrefKeys::LeftHanded, 0, 1},

@@ -25,7 +25,9 @@ class PrepareContent : public Component {
     PaintInterfaceAssetsAhead(world());
     LoadLevelAssets(world());
     LoadInterfaceAssets(world());
+    LoadLevelCaptions(world());
     LoadMenuAssets(world());
+    LoadMenuBanners(world());
     LoadMenuCards(world());
     SetEnabled(false);
   }

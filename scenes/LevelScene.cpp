@@ -546,7 +546,8 @@ void BuildLevelScene(World& w) {
 
   manager->sheet = sheet;
   manager->levelText = hud.levelText;
-  for (int i = 0; i < 10; ++i) manager->levelTextImages.push_back(ui.levelCaptions[i]);
+  for (const Sprite* caption : LoadLevelCaptions(w).levelCaptions)
+    manager->levelTextImages.push_back(caption);
   manager->objText = hud.objective;
   manager->objDialog = dialogs.objective.root;
   manager->pauseDialog = dialogs.pause.root;

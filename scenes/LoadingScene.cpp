@@ -13,6 +13,7 @@ using namespace SceneKit;
 
 void BuildLoadingScene(World& w) {
   const MenuAssets& menu = LoadMenuAssets(w);
+  const MenuBanners& banners = LoadMenuBanners(w);
   MenuKit::MenuScreen screen = MenuKit::BuildMenuScreen(w, menu, MenuKit::Backdrop::Sea);
   auto* loading = screen.canvas->AddComponent<LoadingScript>();
   AddImage(UiElement(w, "Title", screen.ui, Anchor::kCentre, Anchor::kCentre, {0, 170}, {420, 116}),
@@ -24,8 +25,8 @@ void BuildLoadingScene(World& w) {
 
   KitButton banner = MenuKit::AddPictureButton(
       w, "Banner", screen.ui, {Anchor::kBottom, Anchor::kBottom, {0, 56}, {640, 160}},
-      menu.banners[0], loading, "BannerClicked");
+      banners.banners[0], loading, "BannerClicked");
   loading->banner = banner.image;
-  for (const Sprite* s : menu.banners) loading->bannerSprites.push_back(s);
+  for (const Sprite* s : banners.banners) loading->bannerSprites.push_back(s);
   loading->links = GameLinks::Get(w).promotedPackages;
 }

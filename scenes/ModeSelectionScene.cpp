@@ -70,7 +70,7 @@ void BuildModeSelectionScene(World& w) {
   const GameLinks& links = GameLinks::Get(w);
   KitButton banner = MenuKit::AddPictureButton(
       w, "BannerAd", screen.ui, {Anchor::kBottom, Anchor::kBottom, {0, 14}, {400, 100}},
-      menu.banners[0], script, "BannerAdClicked");
+      LoadMenuBanners(w).banners[0], script, "BannerAdClicked");
   script->bannerAd = banner.object;
   script->bannerPackage = links.promotedPackages.empty() ? "" : links.promotedPackages.front();
 }

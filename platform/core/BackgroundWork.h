@@ -4,11 +4,15 @@
 // takes what is left.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -44,37 +48,92 @@ auto Start(F&& f, Priority priority = Priority::Background)
 }
 
 // Items make(0) … make(count − 1), taken in turn by `lanes` background threads and by whoever
-// takes the result, who makes those no lane has started yet (at its own priority) rather than
-// wait for them. `make` runs on several threads at once.
+// takes the result, who makes those of its share no lane has started yet (at its own priority)
+// rather than wait for them. The items may be taken in parts, each part once: a screen takes
+// what it shows and leaves the rest to the lanes, for a later screen. `make` runs on several
+// threads at once.
 template <class T>
 class Batch {
  public:
   using Make = std::function<T(std::size_t)>;
-  Batch(std::size_t count, std::size_t lanes, Make make) : work_(std::make_shared<Work>()) {
+  Batch(std::size_t count, std::size_t lanes, Make make) : work_(std::make_shared<Work>(count)) {
     work_->make = std::move(make);
-    work_->made.resize(count);
     for (std::size_t lane = 0; lane < lanes && lane < count; ++lane)
-      lanes_.push_back(Start([work = work_] { work->Run(); }));
+      lanes_.push_back(Start([work = work_] { work->Run(0, work->made.size()); }));
   }
-  // Every item, in the order asked for; once.
-  std::vector<T> Take() {
-    work_->Run();
-    for (std::future<void>& lane : lanes_) lane.get();
-    lanes_.clear();
-    return std::move(work_->made);
+  Batch(Batch&&) noexcept = default;
+  Batch& operator=(Batch&&) = delete;
+  // Items nobody has started are left unmade; the lanes end with the items they are making.
+  ~Batch() {
+    if (work_) work_->Abandon();
+  }
+  // Every item, in the order asked for.
+  std::vector<T> Take() { return Take(0, work_->made.size()); }
+  // Items first … first + count − 1 (those of them that exist), in order. An item taken before
+  // comes back empty (a default T). What an item's make() threw is thrown here.
+  std::vector<T> Take(std::size_t first, std::size_t count) {
+    Work& w = *work_;
+    const std::size_t end = first + std::min(count, w.made.size() - std::min(first, w.made.size()));
+    w.Run(first, end);
+    std::vector<T> out;
+    std::unique_lock<std::mutex> lock(w.mutex);
+    w.madeOne.wait(lock, [&] {
+      for (std::size_t i = first; i < end; ++i)
+        if (!w.done[i]) return false;
+      return true;
+    });
+    const bool allMade = std::find(w.done.begin(), w.done.end(), false) == w.done.end();
+    std::exception_ptr error;
+    for (std::size_t i = first; i < end; ++i) {
+      if (w.failed[i] && !error) error = std::exchange(w.failed[i], nullptr);
+      out.push_back(std::move(w.made[i]));
+    }
+    lock.unlock();
+    // With every item made the lanes are ending: joined now, their threads' stacks go back.
+    if (allMade) {
+      for (std::future<void>& lane : lanes_) lane.wait();
+      lanes_.clear();
+    }
+    if (error) std::rethrow_exception(error);
+    return out;
   }
 
  private:
   struct Work {
+    explicit Work(std::size_t count)
+        : made(count), done(count, false), failed(count), claimed(count) {}
     Make make;
     std::vector<T> made;
-    std::atomic<std::size_t> next{0};
-    // Each item is made by one thread only, and read once every lane has ended.
-    void Run() {
-      for (std::size_t i; (i = next.fetch_add(1)) < made.size();) made[i] = make(i);
+    std::vector<bool> done;  // under `mutex`, as `failed`
+    std::vector<std::exception_ptr> failed;
+    std::vector<std::atomic<bool>> claimed;  // each item is made by the one thread that claims it
+    std::mutex mutex;
+    std::condition_variable madeOne;
+
+    // Makes the items in [first, end) that no other thread has claimed.
+    void Run(std::size_t first, std::size_t end) {
+      for (std::size_t i = first; i < end; ++i) {
+        if (claimed[i].exchange(true)) continue;
+        T item{};
+        std::exception_ptr error;
+        try {
+          item = make(i);
+        } catch (...) {
+          error = std::current_exception();
+        }
+        const std::lock_guard<std::mutex> lock(mutex);
+        made[i] = std::move(item);
+        failed[i] = error;
+        done[i] = true;
+        madeOne.notify_all();
+      }
+    }
+    void Abandon() {
+      for (std::atomic<bool>& c : claimed) c = true;
     }
   };
   std::shared_ptr<Work> work_;
+  // Declared last, so destroyed first: a lane's future waits for the lane to end.
   std::vector<std::future<void>> lanes_;
 };
 

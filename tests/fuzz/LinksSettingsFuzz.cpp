@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FuzzFolder folder("links");
   FuzzSettingsFile(data, size, folder, GameLinks::kSettingsFile, "socialPage", [](World& world) {
     const GameLinks& links = GameLinks::Get(world);
-    if (links.promotedPackages.size() != std::extent_v<decltype(MenuAssets::banners)>) std::abort();
+    if (links.promotedPackages.size() != std::extent_v<decltype(MenuBanners::banners)>)
+      std::abort();
     if (GameLinks::StoreLink(links.gamePackage).rfind(GameLinks::kStorePrefix, 0) != 0)
       std::abort();
   });

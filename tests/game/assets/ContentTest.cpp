@@ -31,6 +31,7 @@ class ContentTest : public ::testing::Test {
     world_ = new World(7);
     level_ = &LoadLevelAssets(*world_);
     ui_ = &LoadInterfaceAssets(*world_);
+    captions_ = &LoadLevelCaptions(*world_);
   }
   static void TearDownTestSuite() {
     delete world_;
@@ -39,10 +40,12 @@ class ContentTest : public ::testing::Test {
   static World* world_;
   static const LevelAssets* level_;
   static const InterfaceAssets* ui_;
+  static const LevelCaptions* captions_;
 };
 World* ContentTest::world_ = nullptr;
 const LevelAssets* ContentTest::level_ = nullptr;
 const InterfaceAssets* ContentTest::ui_ = nullptr;
+const LevelCaptions* ContentTest::captions_ = nullptr;
 
 float Alpha(const Texture2D& t, int x, int y) {
   return t.GetPixel(x, y).a;
@@ -133,8 +136,8 @@ TEST_F(ContentTest, WhaleHasItsMouthAtTheFrontAndFlukesBehind) {
 }
 
 TEST_F(ContentTest, CaptionsAreDistinctLetteringOnTransparentGround) {
-  std::vector<const Sprite*> captions(ui_->levelCaptions, ui_->levelCaptions + 10);
-  captions.push_back(ui_->timeUp);
+  std::vector<const Sprite*> captions(captions_->levelCaptions, captions_->levelCaptions + 10);
+  captions.push_back(captions_->timeUp);
   const Texture2D& first = *captions[0]->texture;
   for (size_t i = 0; i < captions.size(); ++i) {
     SCOPED_TRACE(i);
@@ -162,7 +165,7 @@ TEST_F(ContentTest, CaptionsAreDistinctLetteringOnTransparentGround) {
     EXPECT_GT(clear, total / 4);
   }
   // Letters keep their counters: the "0" of "LEVEL 10" has a see-through hole inside it.
-  const Texture2D& ten = *ui_->levelCaptions[9]->texture;
+  const Texture2D& ten = *captions_->levelCaptions[9]->texture;
   bool hole = false;
   for (int x = ten.width() * 3 / 4; x < ten.width() && !hole; ++x)
     hole = Alpha(ten, x, ten.height() / 2) == 0 && Alpha(ten, x - 16, ten.height() / 2) == 1 &&
@@ -241,7 +244,7 @@ TEST_F(ContentTest, MadeOncePerWorldAndTheSameInEveryRun) {
   EXPECT_EQ(&again, level_);
   EXPECT_EQ(again.whale, level_->whale);
   EXPECT_EQ(&LoadInterfaceAssets(*world_), ui_);
-  EXPECT_EQ(LoadInterfaceAssets(*world_).levelCaptions[4], ui_->levelCaptions[4]);
+  EXPECT_EQ(LoadLevelCaptions(*world_).levelCaptions[4], captions_->levelCaptions[4]);
 
   // The other world starts painting its textures and interface before anything else, as the
   // game does before its window opens; every picture still lands where it belongs.
@@ -249,6 +252,7 @@ TEST_F(ContentTest, MadeOncePerWorldAndTheSameInEveryRun) {
   CreateGameContent()->StartMaking(other);
   const LevelAssets& fresh = LoadLevelAssets(other);
   const InterfaceAssets& freshUi = LoadInterfaceAssets(other);
+  const LevelCaptions& freshCaptions = LoadLevelCaptions(other);
   EXPECT_NE(fresh.whale, level_->whale);
   EXPECT_EQ(fresh.whale->vertices, level_->whale->vertices);
   EXPECT_EQ(fresh.rocks[2]->vertices, level_->rocks[2]->vertices);
@@ -258,9 +262,10 @@ TEST_F(ContentTest, MadeOncePerWorldAndTheSameInEveryRun) {
   }
   EXPECT_EQ(fresh.sand->pixels(), level_->sand->pixels());
   for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(freshUi.levelCaptions[i]->texture->pixels(), ui_->levelCaptions[i]->texture->pixels())
+    EXPECT_EQ(freshCaptions.levelCaptions[i]->texture->pixels(),
+              captions_->levelCaptions[i]->texture->pixels())
         << i;
-  EXPECT_EQ(freshUi.timeUp->texture->pixels(), ui_->timeUp->texture->pixels());
+  EXPECT_EQ(freshCaptions.timeUp->texture->pixels(), captions_->timeUp->texture->pixels());
   for (auto picture :
        {&InterfaceAssets::fishIcon, &InterfaceAssets::panel, &InterfaceAssets::redButton})
     EXPECT_EQ((freshUi.*picture)->texture->pixels(), (ui_->*picture)->texture->pixels());
@@ -275,7 +280,9 @@ TEST_F(ContentTest, EveryPicturePaintedAgainIsTheSame) {
   World world(5);
   LoadLevelAssets(world);
   LoadInterfaceAssets(world);
+  LoadLevelCaptions(world);
   LoadMenuAssets(world);
+  LoadMenuBanners(world);
   LoadMenuCards(world);
   int pictures = 0;
   world.resources.ForEach<Texture2D>([&](const std::string& name, const Texture2D& t) {

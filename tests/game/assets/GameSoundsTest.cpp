@@ -31,6 +31,16 @@ TEST(GameSounds, MadeOnceAndTheSameWhetherMadeAheadOrNot) {
   }
   EXPECT_EQ(SoundClip(asked, Sound::Underwater)->name, "Underwater_Audio");
   EXPECT_EQ(ahead.resources.Get<AudioClip>("StarChime"), SoundClip(ahead, Sound::StarChime));
+
+  // A menu's first sound brings the menus' others, not the level's, which stay with the
+  // background thread until a level asks for one of them.
+  World menu(1);
+  SynthesiseSoundsAhead(menu);
+  ASSERT_NE(SoundClip(menu, Sound::Click), nullptr);
+  EXPECT_NE(menu.resources.Get<AudioClip>("DialogOut"), nullptr);
+  EXPECT_EQ(menu.resources.Get<AudioClip>("Eat"), nullptr);
+  EXPECT_EQ(SoundClip(menu, Sound::Eat)->data(), SoundClip(asked, Sound::Eat)->data());
+  EXPECT_NE(menu.resources.Get<AudioClip>("FailJingle"), nullptr);
 }
 
 namespace {

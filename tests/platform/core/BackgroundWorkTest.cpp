@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -96,4 +98,41 @@ TEST(BackgroundWork, ABatchGivesEveryItemInItsPlace) {
     for (std::size_t i = 0; i < count; ++i)
       EXPECT_EQ(made[i], std::to_string(i)) << count << " on " << lanes;
   }
+}
+
+// A screen takes the part it shows: only that part is made on its thread, the rest stays for the
+// lanes (none here) or a later take, and each part comes back in its order, however it is cut.
+TEST(BackgroundWork, ABatchTakenInPartsMakesOnlyThePartAskedFor) {
+  for (auto [count, cut] : {std::pair<std::size_t, std::size_t>{6, 2}, {3, 0}, {3, 3}, {1, 1}}) {
+    std::atomic<int> calls{0};
+    BackgroundWork::Batch<std::string> batch(count, 0, [&calls](std::size_t i) {
+      ++calls;
+      return std::to_string(i);
+    });
+    std::vector<std::string> first = batch.Take(0, cut);
+    EXPECT_EQ(calls, static_cast<int>(cut)) << count << " cut at " << cut;
+    std::vector<std::string> rest = batch.Take(cut, count);  // past the end: what there is
+    EXPECT_EQ(calls, static_cast<int>(count));
+    first.insert(first.end(), rest.begin(), rest.end());
+    ASSERT_EQ(first.size(), count);
+    for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(first[i], std::to_string(i));
+    EXPECT_EQ(batch.Take(0, 1).front(), "") << "an item is handed out once";
+  }
+  // Left untaken, nothing more is made than was started.
+  std::atomic<int> calls{0};
+  {
+    BackgroundWork::Batch<int> unused(4, 0, [&calls](std::size_t) { return ++calls; });
+  }
+  EXPECT_EQ(calls, 0);
+}
+
+// What an item could not be made with reaches whoever takes that item, and no other.
+TEST(BackgroundWork, AnItemThatFailsThrowsWhereItIsTaken) {
+  BackgroundWork::Batch<int> batch(3, 2, [](std::size_t i) {
+    if (i == 1) throw std::runtime_error("no memory for it");
+    return static_cast<int>(i);
+  });
+  EXPECT_EQ(batch.Take(0, 1), std::vector<int>{0});
+  EXPECT_EQ(batch.Take(2, 1), std::vector<int>{2});
+  EXPECT_THROW(batch.Take(1, 1), std::runtime_error);
 }
