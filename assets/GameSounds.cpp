@@ -57,6 +57,7 @@ static_assert(InOrder(), "kSounds lists every sound once, in the order of the en
 // The rows made ahead are the table's first, a group's side by side: a screen takes a run of
 // them.
 constexpr std::size_t kAhead = static_cast<std::size_t>(Sound::Music);
+constexpr std::size_t kMenuSounds = static_cast<std::size_t>(Sound::Eat);
 constexpr bool GroupsInRuns() {
   for (std::size_t i = 0; i < std::size(kSounds); ++i) {
     if ((kSounds[i].group == Group::Alone) != (i >= kAhead)) return false;
@@ -95,16 +96,17 @@ AudioClip* Keep(Resources& res, const Row& row, const Samples& samples) {
 void SynthesiseSoundsAhead(World& world) {
   Resources& res = world.resources;
   if (!res.Get<MusicAhead>(kMusicAhead) && !res.Get<AudioClip>(kMusicRow.name))
-    res.Add(kMusicAhead,
-            std::make_unique<MusicAhead>(MusicAhead{BackgroundWork::Start(kMusicRow.synthesise)}));
+    res.Add(kMusicAhead, std::make_unique<MusicAhead>(MusicAhead{BackgroundWork::Start(
+                             kMusicRow.synthesise, BackgroundWork::Priority::Spare)}));
   if (res.Get<SoundsAhead>("Content/SoundsAhead")) return;
   for (std::size_t r = 0; r < kAhead; ++r)
     if (res.Get<AudioClip>(kSounds[r].name)) return;  // made already
   res.Add("Content/SoundsAhead",
-          std::make_unique<SoundsAhead>(SoundsAhead{
-              BackgroundWork::Batch<Samples>(kAhead, BackgroundWork::Lanes(1),
-                                             [](std::size_t i) { return kSounds[i].synthesise(); }),
-              {false, false}}));
+          std::make_unique<SoundsAhead>(
+              SoundsAhead{BackgroundWork::Batch<Samples>(
+                              kAhead, BackgroundWork::Lanes(1),
+                              [](std::size_t i) { return kSounds[i].synthesise(); }, kMenuSounds),
+                          {false, false}}));
 }
 
 AudioClip* SoundClip(World& world, Sound sound) {

@@ -53,14 +53,16 @@ void PaintInterfaceAssetsAhead(World& world) {
   if (res.Get<InterfaceAssets>("Content/InterfaceAssets") ||
       res.Get<InterfacePainting>("Content/InterfacePainting"))
     return;
-  std::future<Textures> captions = BackgroundWork::Start([] {
-    std::vector<std::string> texts;
-    for (int i = 1; i <= 10; ++i) texts.push_back("LEVEL " + std::to_string(i));
-    Textures t = MakeCaptions(texts, CaptionStyle::Level, 128, "Caption ");
-    for (TexturePtr& p : MakeCaptions({"TIME UP!"}, CaptionStyle::TimeUp, 160, "Caption "))
-      t.push_back(std::move(p));
-    return t;
-  });
+  std::future<Textures> captions = BackgroundWork::Start(
+      [] {
+        std::vector<std::string> texts;
+        for (int i = 1; i <= 10; ++i) texts.push_back("LEVEL " + std::to_string(i));
+        Textures t = MakeCaptions(texts, CaptionStyle::Level, 128, "Caption ");
+        for (TexturePtr& p : MakeCaptions({"TIME UP!"}, CaptionStyle::TimeUp, 160, "Caption "))
+          t.push_back(std::move(p));
+        return t;
+      },
+      BackgroundWork::Priority::Spare);
   auto painting = std::make_unique<InterfacePainting>(
       InterfacePainting{std::move(captions), PaintPictures(kPictures)});
   res.Add("Content/InterfacePainting", std::move(painting));

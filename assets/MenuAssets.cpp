@@ -49,8 +49,9 @@ void PaintMenuAssetsAhead(World& world) {
   if (res.Get<MenuAssets>("Content/MenuAssets") || res.Get<MenuPainting>("Content/MenuPainting"))
     return;
   constexpr std::size_t rows = std::size(kPictures);
-  auto painting = std::make_unique<MenuPainting>(
-      MenuPainting{Painting(rows + kBanners, BackgroundWork::Lanes(3), [](std::size_t i) {
+  auto painting = std::make_unique<MenuPainting>(MenuPainting{Painting(
+      rows + kBanners, BackgroundWork::Lanes(3),
+      [](std::size_t i) {
         return Repaintable([i] {
           const Texture2D* none[3] = {nullptr, nullptr, nullptr};
           if (i < rows) return MakeMenuPicture(kPictures[i].picture, kPictures[i].name, none);
@@ -59,7 +60,8 @@ void PaintMenuAssetsAhead(World& world) {
               static_cast<MenuPicture>(static_cast<int>(MenuPicture::Banner0) + banner),
               "Banner" + std::to_string(banner), none);
         });
-      })});
+      },
+      rows)});
   res.Add("Content/MenuPainting", std::move(painting));
 }
 

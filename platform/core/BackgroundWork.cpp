@@ -36,4 +36,14 @@ void YieldToForeground() {
 #endif
 }
 
+void YieldToEveryone() {
+  YieldToForeground();
+#if defined(__linux__)
+  // The idle class runs a thread only on what the other classes leave of a core, and any thread
+  // may put itself there.
+  const sched_param none{};
+  sched_setscheduler(0, SCHED_IDLE, &none);
+#endif
+}
+
 }  // namespace BackgroundWork

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <future>
@@ -23,6 +24,9 @@ namespace BackgroundWork {
 // Lowers the calling thread's scheduling priority, for the rest of its life (a thread may not
 // raise it again). Nothing happens where threads have no priority of their own.
 void YieldToForeground();
+// Lower still: the calling thread runs on what the others of the process, background work
+// included, leave of a core.
+void YieldToEveryone();
 
 // How many threads to give work that can be split: one for each core this process may run on
 // but the main thread's, at least one and at most `most`.
@@ -30,7 +34,9 @@ std::size_t Lanes(std::size_t most);
 
 // The priority of a thread that Start gives work to. Threads that such work starts inherit it:
 // work that starts a device's own threads (a sound device's mixer) runs at the caller's.
-enum class Priority { Background, Caller };
+// Spare is for work that no screen waits for yet (the music): it takes what the background work
+// leaves.
+enum class Priority { Background, Caller, Spare };
 
 // Runs f() on a thread of its own, at background priority unless asked otherwise; where no thread
 // can be had, f() runs on the thread that takes the result, at its priority.
@@ -40,6 +46,7 @@ auto Start(F&& f, Priority priority = Priority::Background)
   try {
     return std::async(std::launch::async, [f = std::forward<F>(f), priority]() mutable {
       if (priority == Priority::Background) YieldToForeground();
+      if (priority == Priority::Spare) YieldToEveryone();
       return f();
     });
   } catch (const std::system_error&) {
@@ -51,15 +58,22 @@ auto Start(F&& f, Priority priority = Priority::Background)
 // takes the result, who makes those of its share no lane has started yet (at its own priority)
 // rather than wait for them. The items may be taken in parts, each part once: a screen takes
 // what it shows and leaves the rest to the lanes, for a later screen. `make` runs on several
-// threads at once.
+// threads at once. The lanes make the items from `spareFrom` on at spare priority: those that no
+// screen shown first waits for.
 template <class T>
 class Batch {
  public:
   using Make = std::function<T(std::size_t)>;
-  Batch(std::size_t count, std::size_t lanes, Make make) : work_(std::make_shared<Work>(count)) {
+  Batch(std::size_t count, std::size_t lanes, Make make, std::size_t spareFrom = SIZE_MAX)
+      : work_(std::make_shared<Work>(count)) {
     work_->make = std::move(make);
     for (std::size_t lane = 0; lane < lanes && lane < count; ++lane)
-      lanes_.push_back(Start([work = work_] { work->Run(0, work->made.size()); }));
+      lanes_.push_back(Start([work = work_, spareFrom] {
+        work->Run(0, std::min(spareFrom, work->made.size()));
+        if (spareFrom >= work->made.size()) return;
+        YieldToEveryone();
+        work->Run(spareFrom, work->made.size());
+      }));
   }
   Batch(Batch&&) noexcept = default;
   Batch& operator=(Batch&&) = delete;

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #if defined(__linux__)
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -25,34 +28,76 @@ int ThisThreadsNice() {
 #endif
 }
 
+// Whether the calling thread runs only on what the others leave of a core.
+bool ThisThreadIsSpare() {
+#if defined(__linux__)
+  return sched_getscheduler(0) == SCHED_IDLE;
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
-// Background work gives way; work asked to keep the caller's priority (a sound device whose mixing
-// thread inherits the priority of the thread that opens it) does not. The caller keeps its own.
+// Background work gives way, spare work gives way to it too; work asked to keep the caller's
+// priority (a sound device whose mixing thread inherits the priority of the thread that opens
+// it) does not. The caller keeps its own.
 TEST(BackgroundWork, RunsOnAnotherThreadThatGivesWayWhileTheCallerKeepsItsPriority) {
   const int before = ThisThreadsNice();
   for (BackgroundWork::Priority priority :
-       {BackgroundWork::Priority::Background, BackgroundWork::Priority::Caller}) {
-    const bool background = priority == BackgroundWork::Priority::Background;
-    SCOPED_TRACE(background ? "background" : "caller's");
+       {BackgroundWork::Priority::Background, BackgroundWork::Priority::Caller,
+        BackgroundWork::Priority::Spare}) {
+    const bool caller = priority == BackgroundWork::Priority::Caller,
+               spare = priority == BackgroundWork::Priority::Spare;
+    SCOPED_TRACE(static_cast<int>(priority));
     auto done = BackgroundWork::Start(
         [] {
           // As a device's own thread would be started from it.
           int nice = 0;
-          std::thread([&nice] { nice = ThisThreadsNice(); }).join();
-          return std::make_pair(std::this_thread::get_id(), nice);
+          bool spareThread = false;
+          std::thread([&] {
+            nice = ThisThreadsNice();
+            spareThread = ThisThreadIsSpare();
+          }).join();
+          return std::make_tuple(std::this_thread::get_id(), nice, spareThread);
         },
         priority);
-    const auto [worker, nice] = done.get();
+    const auto [worker, nice, spareThread] = done.get();
     EXPECT_NE(worker, std::this_thread::get_id());
 #if defined(__linux__)
-    if (background) {
-      EXPECT_GT(nice, before);
-    } else {
+    if (caller) {
       EXPECT_EQ(nice, before);
+    } else {
+      EXPECT_GT(nice, before);
     }
+    EXPECT_EQ(spareThread, spare);
 #endif
     EXPECT_EQ(ThisThreadsNice(), before);
+    EXPECT_FALSE(ThisThreadIsSpare());
+  }
+}
+
+// A batch's lanes make its later items, which no first screen waits for, as spare work; what the
+// taker makes itself it makes at its own priority.
+TEST(BackgroundWork, ABatchsLaterItemsAreSpareWork) {
+  for (std::size_t lanes : {1u, 0u}) {
+    SCOPED_TRACE(lanes);
+    std::atomic<int> made{0};
+    BackgroundWork::Batch<int> batch(
+        4, lanes,
+        [&made](std::size_t) {
+          const int spare = ThisThreadIsSpare() ? 1 : 0;
+          ++made;
+          return spare;
+        },
+        2);
+    // With a lane, it makes all four before anything is taken.
+    while (lanes > 0 && made < 4) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::vector<int> spare = batch.Take();
+#if defined(__linux__)
+    EXPECT_EQ(spare, (lanes > 0 ? std::vector<int>{0, 0, 1, 1} : std::vector<int>{0, 0, 0, 0}));
+#endif
+    EXPECT_FALSE(ThisThreadIsSpare());
   }
 }
 
