@@ -67,13 +67,18 @@ class Batch {
   Batch(std::size_t count, std::size_t lanes, Make make, std::size_t spareFrom = SIZE_MAX)
       : work_(std::make_shared<Work>(count)) {
     work_->make = std::move(make);
-    for (std::size_t lane = 0; lane < lanes && lane < count; ++lane)
-      lanes_.push_back(Start([work = work_, spareFrom] {
-        work->Run(0, std::min(spareFrom, work->made.size()));
-        if (spareFrom >= work->made.size()) return;
-        YieldToEveryone();
-        work->Run(spareFrom, work->made.size());
-      }));
+    // Where no thread can be had there is no lane: whoever takes the items makes them.
+    try {
+      for (std::size_t lane = 0; lane < lanes && lane < count; ++lane)
+        lanes_.push_back(std::async(std::launch::async, [work = work_, spareFrom] {
+          YieldToForeground();
+          work->Run(0, std::min(spareFrom, work->made.size()));
+          if (spareFrom >= work->made.size()) return;
+          YieldToEveryone();
+          work->Run(spareFrom, work->made.size());
+        }));
+    } catch (const std::system_error&) {
+    }
   }
   Batch(Batch&&) noexcept = default;
   Batch& operator=(Batch&&) = delete;
