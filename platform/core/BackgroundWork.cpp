@@ -25,25 +25,32 @@ std::size_t Lanes(std::size_t most) {
   return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, std::max<std::size_t>(most, 1));
 }
 
-void YieldToForeground() {
+namespace {
+
+// Lowers the calling thread's nice value to `nice` unless it is lower already.
+void LowerTo(int nice) {
 #if defined(__linux__)
-  // On Linux (and Android) a nice value belongs to a thread; at 19 the thread gets about a
-  // sixtieth of a core's share beside one at the default.
+  // On Linux (and Android) a nice value belongs to a thread.
   const auto self = static_cast<id_t>(syscall(SYS_gettid));
   errno = 0;
   const int now = getpriority(PRIO_PROCESS, self);
-  if (errno == 0 && now < 19) setpriority(PRIO_PROCESS, self, 19);
+  if (errno == 0 && now < nice) setpriority(PRIO_PROCESS, self, nice);
+#else
+  (void)nice;
 #endif
 }
 
+}  // namespace
+
+// At 10 a thread gets about a tenth of a core's share beside one at the default, at 19 about a
+// seventh of one at 10: spare work still runs however busy the device is (other apps' threads
+// included), only behind the rest.
+void YieldToForeground() {
+  LowerTo(10);
+}
+
 void YieldToEveryone() {
-  YieldToForeground();
-#if defined(__linux__)
-  // The idle class runs a thread only on what the other classes leave of a core, and any thread
-  // may put itself there.
-  const sched_param none{};
-  sched_setscheduler(0, SCHED_IDLE, &none);
-#endif
+  LowerTo(19);
 }
 
 }  // namespace BackgroundWork

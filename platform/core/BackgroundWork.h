@@ -24,8 +24,8 @@ namespace BackgroundWork {
 // Lowers the calling thread's scheduling priority, for the rest of its life (a thread may not
 // raise it again). Nothing happens where threads have no priority of their own.
 void YieldToForeground();
-// Lower still: the calling thread runs on what the others of the process, background work
-// included, leave of a core.
+// Lower still: the calling thread comes behind background work too, though it is never shut out
+// (so that whoever waits for it does not wait on the device's other work).
 void YieldToEveryone();
 
 // How many threads to give work that can be split: one for each core this process may run on
@@ -34,8 +34,8 @@ std::size_t Lanes(std::size_t most);
 
 // The priority of a thread that Start gives work to. Threads that such work starts inherit it:
 // work that starts a device's own threads (a sound device's mixer) runs at the caller's.
-// Spare is for work that no screen waits for yet (the music): it takes what the background work
-// leaves.
+// Spare is for work that no screen waits for yet (the music): it comes behind the background
+// work.
 enum class Priority { Background, Caller, Spare };
 
 // Runs f() on a thread of its own, at background priority unless asked otherwise; where no thread

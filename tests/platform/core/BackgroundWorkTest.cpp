@@ -7,12 +7,10 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #if defined(__linux__)
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -28,15 +26,6 @@ int ThisThreadsNice() {
 #endif
 }
 
-// Whether the calling thread runs only on what the others leave of a core.
-bool ThisThreadIsSpare() {
-#if defined(__linux__)
-  return sched_getscheduler(0) == SCHED_IDLE;
-#else
-  return false;
-#endif
-}
-
 }  // namespace
 
 // Background work gives way, spare work gives way to it too; work asked to keep the caller's
@@ -44,60 +33,62 @@ bool ThisThreadIsSpare() {
 // it) does not. The caller keeps its own.
 TEST(BackgroundWork, RunsOnAnotherThreadThatGivesWayWhileTheCallerKeepsItsPriority) {
   const int before = ThisThreadsNice();
+  int niceOf[3] = {0, 0, 0};  // by priority
   for (BackgroundWork::Priority priority :
        {BackgroundWork::Priority::Background, BackgroundWork::Priority::Caller,
         BackgroundWork::Priority::Spare}) {
-    const bool caller = priority == BackgroundWork::Priority::Caller,
-               spare = priority == BackgroundWork::Priority::Spare;
     SCOPED_TRACE(static_cast<int>(priority));
     auto done = BackgroundWork::Start(
         [] {
           // As a device's own thread would be started from it.
           int nice = 0;
-          bool spareThread = false;
-          std::thread([&] {
-            nice = ThisThreadsNice();
-            spareThread = ThisThreadIsSpare();
-          }).join();
-          return std::make_tuple(std::this_thread::get_id(), nice, spareThread);
+          std::thread([&nice] { nice = ThisThreadsNice(); }).join();
+          return std::make_pair(std::this_thread::get_id(), nice);
         },
         priority);
-    const auto [worker, nice, spareThread] = done.get();
+    const auto [worker, nice] = done.get();
     EXPECT_NE(worker, std::this_thread::get_id());
-#if defined(__linux__)
-    if (caller) {
-      EXPECT_EQ(nice, before);
-    } else {
-      EXPECT_GT(nice, before);
-    }
-    EXPECT_EQ(spareThread, spare);
-#endif
+    niceOf[static_cast<int>(priority)] = nice;
     EXPECT_EQ(ThisThreadsNice(), before);
-    EXPECT_FALSE(ThisThreadIsSpare());
   }
+#if defined(__linux__)
+  EXPECT_EQ(niceOf[static_cast<int>(BackgroundWork::Priority::Caller)], before);
+  EXPECT_GT(niceOf[static_cast<int>(BackgroundWork::Priority::Background)], before);
+  EXPECT_GT(niceOf[static_cast<int>(BackgroundWork::Priority::Spare)],
+            niceOf[static_cast<int>(BackgroundWork::Priority::Background)]);
+#endif
 }
 
 // A batch's lanes make its later items, which no first screen waits for, as spare work; what the
 // taker makes itself it makes at its own priority.
 TEST(BackgroundWork, ABatchsLaterItemsAreSpareWork) {
+  const int before = ThisThreadsNice();
   for (std::size_t lanes : {1u, 0u}) {
     SCOPED_TRACE(lanes);
     std::atomic<int> made{0};
     BackgroundWork::Batch<int> batch(
         4, lanes,
         [&made](std::size_t) {
-          const int spare = ThisThreadIsSpare() ? 1 : 0;
+          const int nice = ThisThreadsNice();
           ++made;
-          return spare;
+          return nice;
         },
         2);
     // With a lane, it makes all four before anything is taken.
     while (lanes > 0 && made < 4) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const std::vector<int> spare = batch.Take();
+    const std::vector<int> nice = batch.Take();
+    ASSERT_EQ(nice.size(), 4u);
 #if defined(__linux__)
-    EXPECT_EQ(spare, (lanes > 0 ? std::vector<int>{0, 0, 1, 1} : std::vector<int>{0, 0, 0, 0}));
+    if (lanes > 0) {
+      EXPECT_GT(nice[0], before);
+      EXPECT_EQ(nice[1], nice[0]);
+      EXPECT_GT(nice[2], nice[1]);
+      EXPECT_EQ(nice[3], nice[2]);
+    } else {
+      EXPECT_EQ(nice, std::vector<int>(4, before));
+    }
 #endif
-    EXPECT_FALSE(ThisThreadIsSpare());
+    EXPECT_EQ(ThisThreadsNice(), before);
   }
 }
 
