@@ -57,7 +57,16 @@ static_assert(InOrder(), "kSounds lists every sound once, in the order of the en
 // The rows made ahead are the table's first, a group's side by side: a screen takes a run of
 // them.
 constexpr std::size_t kAhead = static_cast<std::size_t>(Sound::Music);
-constexpr std::size_t kMenuSounds = static_cast<std::size_t>(Sound::Eat);
+struct Run {
+  std::size_t first, end;
+};
+constexpr Run RunOf(Group group) {
+  std::size_t first = 0;
+  while (first < kAhead && kSounds[first].group != group) ++first;
+  std::size_t end = first;
+  while (end < kAhead && kSounds[end].group == group) ++end;
+  return {first, end};
+}
 constexpr bool GroupsInRuns() {
   for (std::size_t i = 0; i < std::size(kSounds); ++i) {
     if ((kSounds[i].group == Group::Alone) != (i >= kAhead)) return false;
@@ -102,11 +111,11 @@ void SynthesiseSoundsAhead(World& world) {
   for (std::size_t r = 0; r < kAhead; ++r)
     if (res.Get<AudioClip>(kSounds[r].name)) return;  // made already
   res.Add("Content/SoundsAhead",
-          std::make_unique<SoundsAhead>(
-              SoundsAhead{BackgroundWork::Batch<Samples>(
-                              kAhead, BackgroundWork::Lanes(1),
-                              [](std::size_t i) { return kSounds[i].synthesise(); }, kMenuSounds),
-                          {false, false}}));
+          std::make_unique<SoundsAhead>(SoundsAhead{
+              BackgroundWork::Batch<Samples>(
+                  kAhead, BackgroundWork::Lanes(1),
+                  [](std::size_t i) { return kSounds[i].synthesise(); }, RunOf(Group::Menus).end),
+              {false, false}}));
 }
 
 AudioClip* SoundClip(World& world, Sound sound) {
@@ -122,13 +131,10 @@ AudioClip* SoundClip(World& world, Sound sound) {
   if (auto* ahead = res.Get<SoundsAhead>("Content/SoundsAhead");
       ahead && row.group != Group::Alone && !ahead->taken[group]) {
     ahead->taken[group] = true;
-    std::size_t first = 0;
-    while (kSounds[first].group != row.group) ++first;
-    std::size_t end = first;
-    while (end < kAhead && kSounds[end].group == row.group) ++end;
-    std::vector<Samples> samples = ahead->samples.Take(first, end - first);
-    for (std::size_t i = first; i < end; ++i)
-      if (!res.Get<AudioClip>(kSounds[i].name)) Keep(res, kSounds[i], samples[i - first]);
+    const Run run = RunOf(row.group);
+    std::vector<Samples> samples = ahead->samples.Take(run.first, run.end - run.first);
+    for (std::size_t i = run.first; i < run.end; ++i)
+      if (!res.Get<AudioClip>(kSounds[i].name)) Keep(res, kSounds[i], samples[i - run.first]);
     return res.Get<AudioClip>(row.name);
   }
   return Keep(res, row, row.synthesise());

@@ -28,6 +28,7 @@ enum class Sound {
 AudioClip* SoundClip(World& world, Sound sound);
 // Starts synthesising the screens' sounds on a background thread and the music on another,
 // unless they are made or being made; the first SoundClip of a menu's sound takes the menus'
-// sounds, the first of a level's the level's (making those not started yet itself). The music asked for before it is done comes as a clip made later
-// (AudioClip::Later): it plays from its start once it is done.
+// sounds, the first of a level's the level's (making those not started yet itself). The music
+// asked for before it is done comes as a clip made later (AudioClip::Later): it plays from its
+// start once it is done.
 void SynthesiseSoundsAhead(World& world);

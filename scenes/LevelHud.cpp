@@ -24,6 +24,7 @@ using namespace SceneKit;
 
 LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController* whale,
                        GameObject* mapView) {
+  const LevelCaptions& captions = LoadLevelCaptions(w);
   LevelHud hud;
   hud.canvas = w.CreateObject("Canvas");
   hud.canvas->AddComponent<Canvas>();
@@ -51,7 +52,7 @@ LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController*
 
   hud.levelText = AddImage(UiElement(w, "LevelText", ui, Anchor::kTop, Anchor::kTop,
                                      {0, -84 - kBannerHeight}, {220, 56}),
-                           LoadLevelCaptions(w).levelCaptions[0]);
+                           captions.levelCaptions[0]);
   hud.levelText->preserveAspect = true;
   hud.levelText->raycastTarget = false;
   hud.objective = AddText(UiElement(w, "Objective", ui, Anchor::kTop, Anchor::kTop,
@@ -98,7 +99,7 @@ LevelHud BuildLevelHud(World& w, const InterfaceAssets& a, WhaleInputController*
 
   // Shown when time runs out, after the HUD is hidden.
   hud.timeUp = UiElement(w, "TimeUp", canvas, Anchor::kCentre, Anchor::kCentre, {0, 0}, {620, 200});
-  AddImage(hud.timeUp, LoadLevelCaptions(w).timeUp)->preserveAspect = true;
+  AddImage(hud.timeUp, captions.timeUp)->preserveAspect = true;
   hud.timeUp->SetActive(false);
 
   GameObject* buttonSound = w.CreateObject("ButtonSound", canvas);
