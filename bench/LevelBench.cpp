@@ -14,18 +14,19 @@
 //   bot s/limit        how long the bot takes to win against the level's time limit;
 //   peak MB            the peak resident memory of the game itself (the whale binary in a window
 //                      of its own) playing the first fifteen seconds of the level, in a window of
-//                      1280 x 720 and of a phone's 2400 x 1080.
+//                      1280 x 720 and as phone-tall (2400 x 1080, 405 dpi).
 // Then the frame times of the same play at 1280 x 720 and at a phone's 2400 x 1080: median, mean
 // and the 90th and 99th percentiles (a frame in ten, in a hundred, is slower), the frames per
 // second of the mean at 2400 x 1080, and where a phone-sized frame's time goes: the CPU
 // milliseconds of the game's own thread (update and drawing calls) and of the rasteriser's threads
-// (the pixels), median and 90th percentile. Then the start-up: from the start of the game's process
-// to its first level frame on the screen, offscreen, with Mesa's shader cache empty and warm
-// (median of five). Last the screens over a level, in a process of their own: the level-complete
-// screen and the pause menu beside play, frames per second and draw calls each. Goals: <= 100 ms
-// load, <= 1 ms update, >= 60 fps and >= 1.6 x the probe (level 10), <= 150 MB at 2400 x 1080,
-// there every level's 90th percentile within 16.7 ms and its 99th within 20 ms, the first frame
-// within 150 ms, a win within 60 % of the limit. Figures are medians unless named.
+// (the pixels), median and 90th percentile; beside them the same phone with its 3D view drawn
+// below the screen's resolution and stretched, as a GPU draws it there. Then the start-up: from the
+// start of the game's process to its first level frame on the screen, offscreen, with Mesa's shader
+// cache empty and warm (median of five). Last the screens over a level, in a process of their own:
+// the level-complete screen and the pause menu beside play, frames per second and draw calls each.
+// Goals: <= 100 ms load, <= 1 ms update, >= 60 fps and >= 1.6 x the probe (level 10), <= 150 MB at
+// 2400 x 1080, there every level's 90th percentile within 16.7 ms and its 99th within 20 ms, the
+// first frame within 150 ms, a win within 60 % of the limit. Figures are medians unless named.
 #include <sched.h>
 #include <time.h>
 #include <unistd.h>
@@ -55,6 +56,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderWindow.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/internal/ScaledScene.h"
 
 namespace {
 
@@ -64,6 +66,9 @@ struct Case {
   int level;
   const char* script;
 };
+// phone-tall's density: the screen the goals at 2400 x 1080 are for.
+constexpr float kPhoneDpi = 405;
+
 const Case kCases[] = {{1, "level1_fish.txt"}, {8, "level8_coins.txt"}, {10, "level10_both.txt"}};
 
 // Load time of the level scene, median of five loads after the first (which also makes the
@@ -154,7 +159,7 @@ struct Drawn {
 // each change of turn are not counted: the other window's last frame may still be on the
 // rasteriser's threads.
 Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName, int width,
-               int height, bool withProbe) {
+               int height, bool withProbe, float dpi = 0, float sceneScale = 0) {
   Drawn d;
   std::string error;
   RenderWindow::Options options;
@@ -181,7 +186,9 @@ Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName, i
   // Laid out for the window, as the game's event pump does: the HUD and the map view at their
   // size on this screen.
   world->screen.size = {static_cast<float>(window->width()), static_cast<float>(window->height())};
+  world->screen.dpi = dpi;
   auto& renderer = world->Install(std::make_unique<Renderer>(*world, *window));
+  renderer.SetSceneScale(sceneScale);
   Constansts::Reset();
   Constansts::levelNum = level;
   ScriptRunner runner(*world, content, std::move(*script));
@@ -289,11 +296,15 @@ int CountFragments(int level) {
 // ------------------------------------------------------------ processes
 
 // The game's peak resident memory in the first fifteen seconds of the level, in its own process,
-// in a window of `size` ("1280x720").
-long GamePeakMb(const Case& c, const std::string& dataDir, const std::string& size) {
-  const Child run = Run({WHALE_GAME_BINARY, "--window", size, "--data", dataDir, "--script",
-                         std::string(WHALE_SCRIPTS_DIR) + "/" + c.script, "--frames", "900"},
-                        OffscreenEnvironment(), [](const std::string&) {});
+// on the screen that `screen` chooses ({"--window", "1280x720"}).
+long GamePeakMb(const Case& c, const std::string& dataDir, const std::vector<std::string>& screen) {
+  std::vector<std::string> args{WHALE_GAME_BINARY};
+  args.insert(args.end(), screen.begin(), screen.end());
+  for (const std::string& a : {std::string("--data"), dataDir, std::string("--script"),
+                               std::string(WHALE_SCRIPTS_DIR) + "/" + c.script,
+                               std::string("--frames"), std::string("900")})
+    args.push_back(a);
+  const Child run = Run(args, OffscreenEnvironment(), [](const std::string&) {});
   return run.peakKb / 1024;
 }
 
@@ -334,7 +345,11 @@ int MeasureLevel(int level) {
     bot = BotSeconds(*world, *content, c->script);
   }
   const Drawn d = DrawnFps(*content, c->level, c->script, 1280, 720, true);
-  const Drawn phone = DrawnFps(*content, c->level, c->script, 2400, 1080, false);
+  // A phone's screen as the game draws it here, and its 3D view drawn at the share a GPU would
+  // draw it at on a phone of that density, stretched (the software rasteriser does not).
+  const Drawn phone = DrawnFps(*content, c->level, c->script, 2400, 1080, false, kPhoneDpi);
+  const Drawn stretched = DrawnFps(*content, c->level, c->script, 2400, 1080, false, kPhoneDpi,
+                                   ScaledScene::ScaleFor(kPhoneDpi));
   const float limit = LevelsData().GetLevelTime(c->level - 1);
   char botText[32];
   std::snprintf(botText, sizeof botText, "%.0f/%.0f", bot, limit);
@@ -347,10 +362,11 @@ int MeasureLevel(int level) {
                static_cast<double>(d.probeTriangles) / 1000);
   std::fprintf(stderr,
                "frames: %-6d %7.2f %7.2f %7.2f %7.2f   %7.2f %7.2f %7.2f %7.2f %6.1f   %5.2f %5.2f "
-               "%6.2f %6.2f\n",
+               "%6.2f %6.2f   %7.2f %7.2f %7.2f %6.2f\n",
                c->level, d.medianMs, d.meanMs, d.p90Ms, d.p99Ms, phone.medianMs, phone.meanMs,
                phone.p90Ms, phone.p99Ms, phone.meanMs > 0 ? 1000 / phone.meanMs : 0,
-               phone.gameCpuMs, phone.gameCpuP90Ms, phone.rasterCpuMs, phone.rasterCpuP90Ms);
+               phone.gameCpuMs, phone.gameCpuP90Ms, phone.rasterCpuMs, phone.rasterCpuP90Ms,
+               stretched.medianMs, stretched.p90Ms, stretched.p99Ms, stretched.rasterCpuMs);
   return 0;
 }
 
@@ -466,16 +482,20 @@ int main(int argc, char** argv) {
           if (line.find("renderer:") == std::string::npos) std::fputs(line.c_str(), stderr);
         });
     const std::string data = (scratch / "data").string();
-    std::printf(" %7ld", GamePeakMb(c, data, "1280x720"));
-    std::printf(" %7ld\n", GamePeakMb(c, data, "2400x1080"));
+    std::printf(" %7ld", GamePeakMb(c, data, {"--window", "1280x720"}));
+    std::printf(" %7ld\n", GamePeakMb(c, data, {"--device", "phone-tall"}));
     std::fflush(stdout);
   }
 
   std::printf(
-      "\nframe ms while the bot plays: 1280 x 720 | 2400 x 1080 (a phone's screen) | its CPU ms a "
-      "frame: the game's thread, the rasteriser's (median, p90)\n");
-  std::printf("%-6s %7s %7s %7s %7s   %7s %7s %7s %7s %6s   %11s %13s\n", "level", "median", "mean",
-              "p90", "p99", "median", "mean", "p90", "p99", "fps", "game", "raster");
+      "\nframe ms while the bot plays: 1280 x 720 | 2400 x 1080 at a phone's %.0f dpi | its CPU ms "
+      "a frame: the game's thread, the rasteriser's (median, p90) | the same with the 3D view "
+      "drawn at %.0f %% of the width and height and stretched, as on a GPU: median, p90, p99 ms, "
+      "the rasteriser's CPU ms\n",
+      kPhoneDpi, ScaledScene::ScaleFor(kPhoneDpi) * 100);
+  std::printf("%-6s %7s %7s %7s %7s   %7s %7s %7s %7s %6s   %11s %13s   %7s %7s %7s %6s\n", "level",
+              "median", "mean", "p90", "p99", "median", "mean", "p90", "p99", "fps", "game",
+              "raster", "median", "p90", "p99", "raster");
   for (const std::string& line : frameLines) std::fputs(line.c_str(), stdout);
   std::printf("\n");
   const std::string data = (scratch / "data").string();

@@ -97,7 +97,7 @@ int RunApp(int argc, char** argv, std::unique_ptr<GameContent> content) {
     world.application.isHeadless = false;
     window->DisableScreenSaver();
     world.Install(std::make_unique<AudioSystem>(world, AudioSystem::Device::OpenAL, "", true));
-    world.Install(std::make_unique<Renderer>(world, *window));
+    world.Install(std::make_unique<Renderer>(world, *window)).SetSceneScale(options.sceneScale);
     pump = std::make_unique<EventPump>(world, *window,
                                        [&safeArea](Screen& screen) { safeArea.Describe(screen); });
   }

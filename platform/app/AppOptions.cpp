@@ -39,6 +39,7 @@ const char* AppOptions::Usage() {
   static const std::string usage =
       "usage: whale [--headless] [--prefs PATH] [--data DIR] [--script FILE] [--seed N]\n"
       "             [--device NAME] [--window WxH] [--fullscreen] [--frames N] [--scene NAME]\n"
+      "             [--scene-scale F]\n"
       "devices: " +
       DeviceProfile::Names() + "\n";
   return usage.c_str();
@@ -93,6 +94,16 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& 
                 std::to_string(std::numeric_limits<int>::max()) + ", not '" + v + "'";
         return std::nullopt;
       }
+    } else if (a == "--scene-scale") {
+      const char* v = value("a share from 0.25 to 1");
+      if (!v) return std::nullopt;
+      double share = 0;
+      if (!NumberParse::Decimal(v, share) || share < 0.25 || share > 1) {
+        error = "--scene-scale needs a share of the screen from 0.25 to 1, not '" + std::string(v) +
+                "'";
+        return std::nullopt;
+      }
+      o.sceneScale = static_cast<float>(share);
     } else if (a == "--window") {
       const char* v = value("a size such as 1280x720");
       if (!v || !ParseWindowSize(v, o.width, o.height, error)) return std::nullopt;

@@ -1,8 +1,11 @@
 // The command line of the game binary:
 //   whale [--headless] [--prefs PATH] [--data DIR] [--script FILE] [--seed N]
 //         [--device NAME] [--window WxH] [--fullscreen] [--frames N] [--scene NAME]
+//         [--scene-scale F]
 // The window's size (or the headless screen's) is --window's, else the device profile's, else
-// 1280 x 720.
+// 1280 x 720. --scene-scale draws the 3D view at F (0.25 to 1) of the screen's width and height,
+// for trying a phone's stretched 3D view on the desktop; by default the screen's density and the
+// rasteriser decide (Renderer.h).
 #pragma once
 
 #include <cstdint>
@@ -22,8 +25,9 @@ struct AppOptions {
   int width = 1280, height = 720;
   std::string device;  // a DeviceProfile's name; empty for a plain desktop window
   bool fullscreen = false;
-  int frames = -1;    // stop after this many frames; -1 runs until quit
-  std::string scene;  // start here instead of the boot scene
+  int frames = -1;       // stop after this many frames; -1 runs until quit
+  std::string scene;     // start here instead of the boot scene
+  float sceneScale = 0;  // 0: as the screen and the rasteriser ask
   bool help = false;
 
   // Parses argv; on a bad argument returns nothing and fills `error`.

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/app/AppOptions.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/Time.h"
 #include "platform/math/NumberParse.h"
@@ -53,10 +54,10 @@ std::string SecondsRange() {
 // Number of arguments each check takes.
 const std::map<std::string, int>& CheckArity() {
   static const std::map<std::string, int> arity{
-      {"scene", 1},   {"active", 1},  {"inactive", 1},  {"text", 2},
-      {"pref", 2},    {"state", 2},   {"timescale", 1}, {"audiopaused", 1},
-      {"played", 1},  {"visited", 1}, {"rumbled", 1},   {"rumbles", 1},
-      {"resting", 1}, {"drawn", 2},   {"layout", 0},    {"grown", 1}};
+      {"scene", 1},   {"active", 1},    {"inactive", 1},    {"text", 2},   {"pref", 2},
+      {"state", 2},   {"timescale", 1}, {"audiopaused", 1}, {"played", 1}, {"visited", 1},
+      {"rumbled", 1}, {"rumbles", 1},   {"resting", 1},     {"drawn", 2},  {"layout", 0},
+      {"grown", 1},   {"viewsize", 2}};
   return arity;
 }
 
@@ -78,6 +79,10 @@ std::string ValidateCheck(const ScriptCheck& c, const Fields& fields) {
                             !ParseCount(c.args[1], Script::maxDrawnFrames, i) || i < 1))
     return "drawn needs the frames drawn and a number of frames from 1 to " +
            std::to_string(Script::maxDrawnFrames);
+  if (c.kind == "viewsize" && (!ParseCount(c.args[0], AppOptions::maxWindowSide, i) || i < 1 ||
+                               !ParseCount(c.args[1], AppOptions::maxWindowSide, i) || i < 1))
+    return "viewsize needs a width and a height in pixels from 1 to " +
+           std::to_string(AppOptions::maxWindowSide);
   if (c.kind == "grown" && (!NumberParse::Decimal(c.args[0], d) || d < 0 || d > 1e6))
     return "grown needs a number of megabytes from 0 to 1000000";
   return "";

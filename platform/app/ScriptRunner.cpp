@@ -466,9 +466,14 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
     bool v = std::find(visited_.begin(), visited_.end(), c.args[0]) != visited_.end();
     return {v, v ? "visited" : "not visited"};
   }
-  if (k == "resting" || k == "drawn") {
+  if (k == "resting" || k == "drawn" || k == "viewsize") {
     const Renderer* renderer = world_.TryGet<Renderer>();
     if (!renderer) return {false, "nothing drawn in a headless run"};
+    if (k == "viewsize") {
+      const FrameFigures& f = renderer->figures();
+      return {f.sceneWidth == std::stoi(c.args[0]) && f.sceneHeight == std::stoi(c.args[1]),
+              std::to_string(f.sceneWidth) + " x " + std::to_string(f.sceneHeight)};
+    }
     if (k == "resting") {
       const bool r = renderer->rested();
       return {(c.args[0] == "true") == r, r ? "true" : "false"};

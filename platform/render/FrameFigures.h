@@ -14,7 +14,10 @@ struct FrameFigures {
     int drawCalls = 0;
     long triangles = 0;
   };
-  int drawCalls = 0;               // scene and interface
+  int drawCalls = 0;  // scene and interface
+  // The size in pixels the 3D view was drawn at: the screen's, or less on a dense screen, where
+  // it is stretched over the screen under the interface.
+  int sceneWidth = 0, sceneHeight = 0;
   long triangles = 0;              // scene
   std::vector<PerCamera> cameras;  // in drawing order
   // Pixels rasterised for the whole frame (scene and interface) and those of them that passed

@@ -134,6 +134,9 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const Options& options, std::st
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   w->glVersion_ = std::string(version ? version : "?") + " (" + (renderer ? renderer : "?") + ")";
+  const std::string name = renderer ? renderer : "";
+  for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+    if (name.find(software) != std::string::npos) w->softwareRasteriser_ = true;
   return w;
 }
 

@@ -56,6 +56,9 @@ class RenderWindow {
   // "OpenGL ES 3.2 Mesa …" and so on, for the log.
   const std::string& glVersion() const { return glVersion_; }
   bool desktopGl() const { return desktopGl_; }
+  // Whether the pixels are drawn by the CPU (Mesa's llvmpipe or softpipe, SwiftShader): there a
+  // full-screen pass costs about as much as half a level's frame.
+  bool softwareRasteriser() const { return softwareRasteriser_; }
   // SDL's id of this window, to match window events.
   unsigned id() const;
 
@@ -88,6 +91,7 @@ class RenderWindow {
   bool hidden_ = false;
   bool frameDrawn_ = false;
   bool desktopGl_ = false;
+  bool softwareRasteriser_ = false;
   int windowedWidth_ = 0, windowedHeight_ = 0;
   std::string glVersion_;
 };

@@ -2,7 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "platform/render/internal/GpuResources.h"
 #include "platform/render/internal/OverlayRecorder.h"
 #include "platform/render/internal/OverlayRenderer.h"
+#include "platform/render/internal/ScaledScene.h"
 #include "platform/render/internal/SceneDrawer.h"
 #include "platform/render/internal/ShaderPrograms.h"
 
@@ -37,7 +40,8 @@ struct Renderer::Gpu {
   Gpu(World& world, GpuResources& resources, bool desktop, const Font* font)
       : programs(desktop, world.log),
         overlay(resources, programs, font),
-        scene(resources, programs) {
+        scene(resources, programs),
+        scaled(programs) {
     glGenSamplers(1, &overlaySampler);
     glSamplerParameteri(overlaySampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glSamplerParameteri(overlaySampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -54,6 +58,7 @@ struct Renderer::Gpu {
     programs.Abandon();
     overlay.Abandon();
     scene.Abandon();
+    scaled.Abandon();
     framesInFlight.clear();
     fragmentQueries[0] = fragmentQueries[1] = 0;
     overlaySampler = 0;
@@ -63,6 +68,7 @@ struct Renderer::Gpu {
   OverlayRenderer overlay;
   OverlayRecorder recorded;  // this frame's interface, before it is drawn
   SceneDrawer scene;
+  ScaledScene scaled;  // the 3D view of a dense screen, before it is stretched over it
   unsigned overlaySampler = 0;
   unsigned fragmentQueries[2] = {0, 0};  // rasterised, passed the depth test; 0: not counting
   // Fences of frames handed to the driver and not yet known to be finished, oldest first.
@@ -87,6 +93,7 @@ void Renderer::Rebuild() {
   gpu_ = std::make_unique<Gpu>(world_, *resources_, window_.desktopGl(), font_.get());
   contextGeneration_ = window_.contextGeneration();
   ++contextsRebuilt_;
+  sceneScaleFailed_ = false;  // a new context may draw what the old one could not
   resources_->SetLevelsAtOnce(true);
   if (countingFragments_) CountFragments(true);
   pictureShown_ = false;
@@ -142,11 +149,22 @@ void Renderer::Render() {
 
   const int w = window_.width(), h = window_.height();
   FrameSignature signature;
-  gpu_->scene.Collect(world_, w, h, signature);
-  if (gpu_->scene.DrawTargets(world_, world_.log)) {
+  SceneDrawer& scene = gpu_->scene;
+  scene.Collect(world_, w, h, signature);
+  if (scene.DrawTargets(world_, world_.log)) {
     signature = FrameSignature();
-    gpu_->scene.Collect(world_, w, h, signature);
+    scene.Collect(world_, w, h, signature);
   }
+  // The cameras that fill the screen, first in the order, are drawn at the size the screen's
+  // density asks for; the rest (a map view in a corner) at the screen's own over them.
+  const float scale = sceneScale_ > 0                ? sceneScale_
+                      : window_.softwareRasteriser() ? 1
+                                                     : ScaledScene::ScaleFor(world_.screen.dpi);
+  const size_t scaledCameras = scale < 1 && !sceneScaleFailed_ ? scene.FullScreenLead() : 0;
+  const int sw = scaledCameras ? std::max(1, static_cast<int>(std::lround(w * scale))) : w;
+  const int sh = scaledCameras ? std::max(1, static_cast<int>(std::lround(h * scale))) : h;
+  signature.Add(sw);
+  signature.Add(sh);
   OverlayRecorder& recorded = gpu_->recorded;
   recorded.Clear();
   auto* list = world_.TryGet<OverlayList>();
@@ -178,7 +196,27 @@ void Renderer::Render() {
     glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, queries[0]);
     glBeginQuery(GL_SAMPLES_PASSED, queries[1]);
   }
-  gpu_->scene.Draw(world_, w, h, figures_);
+  const bool scaled = scaledCameras && gpu_->scaled.Bind(sw, sh);
+  if (scaledCameras && !scaled) {
+    sceneScaleFailed_ = true;
+    world_.log.Error(
+        "renderer: this GL context cannot draw the 3D view below the screen's "
+        "resolution; it is drawn at the screen's");
+  }
+  const int vw = scaled ? sw : w, vh = scaled ? sh : h;
+  scene.Draw(world_, vw, vh, 0, scaled ? scaledCameras : scene.cameraCount(), figures_);
+  if (scaled) {
+    gpu_->scaled.Show(w, h);
+    if (scaledCameras < scene.cameraCount()) {
+      // The stretched picture covers the screen's colour; its depth is still the last frame's.
+      glDepthMask(GL_TRUE);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      scene.Draw(world_, w, h, scaledCameras, scene.cameraCount(), figures_);
+    }
+  }
+  if (!scaled) gpu_->scaled.Release();  // a screen without a 3D view to stretch holds none
+  figures_.sceneWidth = vw;
+  figures_.sceneHeight = vh;
 
   if (overlayDrawn) {
     OverlayRenderer& overlay = gpu_->overlay;
@@ -191,7 +229,7 @@ void Renderer::Render() {
 
   if (sceneBegun_) {
     sceneBegun_ = false;
-    gpu_->scene.KeepTextures();
+    scene.KeepTextures();
     resources_->FreeUnused();
     returnIn_ = 3;  // once this frame has left the driver: it is drawn within the next two
   }

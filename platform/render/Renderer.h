@@ -5,6 +5,10 @@
 //      opaque surfaces (MeshRenderer, SkinnedMeshRenderer) lit by the first enabled Light, the
 //      ambient light and the fog of RenderSettings, then the blended ones back to front;
 //   2. the interface: every OverlaySource in OverlayList, in order, over the whole screen;
+// on a dense screen (Screen::dpi above 300) the cameras first in the order that fill the whole
+// screen are drawn into a picture at 300 dpi, stretched over the screen before the rest and the
+// interface are drawn on it at the screen's own resolution (see internal/ScaledScene.h); not
+// on a software rasteriser, where the stretch costs more than the pixels it saves;
 // before them, the pictures asked of cameras with a target texture (Camera::targetTexture), each
 // into its texture;
 // then reads back the frame for pending captures and presents it. Nothing is drawn while the
@@ -39,6 +43,7 @@
 // had. The font file is not read again.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -96,6 +101,9 @@ class Renderer : public Subsystem {
   // was made again): the next frame is drawn in full.
   void Invalidate() { pictureShown_ = false; }
   RenderWindow& window() const { return window_; }
+  // The share of the screen's width and height the 3D view is drawn at, from 0.25 to 1,
+  // whatever the screen; 0 (the default) leaves it to the screen's density and the rasteriser.
+  void SetSceneScale(float share) { sceneScale_ = share > 0 ? std::clamp(share, 0.25f, 1.f) : 0; }
   // Times everything was made again on a new context.
   int contextsRebuilt() const { return contextsRebuilt_; }
 
@@ -125,4 +133,6 @@ class Renderer : public Subsystem {
   bool pictureShown_ = false;
   bool rested_ = false;
   bool holdBack_ = false;
+  float sceneScale_ = 0;
+  bool sceneScaleFailed_ = false;  // the context could not draw the 3D view into a picture
 };

@@ -198,13 +198,20 @@ bool SceneDrawer::DrawTargets(World& world, Log& log) {
   return true;
 }
 
-void SceneDrawer::Draw(World& world, int width, int height, FrameFigures& figures) {
+size_t SceneDrawer::FullScreenLead() const {
+  size_t n = 0;
+  while (n < cameras_.size() && CoversScreen(*cameras_[n])) ++n;
+  return n;
+}
+
+void SceneDrawer::Draw(World& world, int width, int height, size_t first, size_t last,
+                       FrameFigures& figures) {
   const Lighting lighting = MakeLighting(world);
-  ClearScreenIfUncovered(cameras_.empty() ? nullptr : cameras_[0]);
+  if (first == 0) ClearScreenIfUncovered(cameras_.empty() ? nullptr : cameras_[0]);
   BeginSurfaces();
 
   figures.cameras.resize(cameras_.size());
-  for (size_t c = 0; c < cameras_.size(); ++c) {
+  for (size_t c = first; c < last && c < cameras_.size(); ++c) {
     FrameFigures::PerCamera& f = figures.cameras[c];
     f.name = cameras_[c]->gameObject().name;
     f.drawCalls = 0;
@@ -364,11 +371,14 @@ void SceneDrawer::Clear(const Camera& cam) {
   }
 }
 
+bool SceneDrawer::CoversScreen(const Camera& cam) {
+  return cam.rect.x <= 0 && cam.rect.y <= 0 && cam.rect.x + cam.rect.width >= 1 &&
+         cam.rect.y + cam.rect.height >= 1;
+}
+
 void SceneDrawer::ClearScreenIfUncovered(const Camera* first) {
   // The usual first camera clears the whole screen itself, which saves a pass over every pixel.
-  if (!first || first->clearFlags != CameraClearFlags::SolidColor || first->rect.x > 0 ||
-      first->rect.y > 0 || first->rect.x + first->rect.width < 1 ||
-      first->rect.y + first->rect.height < 1) {
+  if (!first || first->clearFlags != CameraClearFlags::SolidColor || !CoversScreen(*first)) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);

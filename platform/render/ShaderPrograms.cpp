@@ -152,21 +152,21 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+// One triangle over the whole viewport, its corners made from the vertex number: no buffers.
 const char* kPictureVertex = R"(
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec3 aSource;
-out vec3 vSource;
+out vec2 vUv;
 void main() {
-  vSource = aSource;
-  gl_Position = vec4(aPosition, 0.0, 1.0);
+  vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+  vUv = corner * 0.5 + 0.5;
+  gl_Position = vec4(corner, 0.0, 1.0);
 }
 )";
 
 const char* kPictureFragment = R"(
-in vec3 vSource;
+in vec2 vUv;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vSource.xy / vSource.z * 0.5 + 0.5); }
+void main() { fragColor = texture(uTexture, vUv); }
 )";
 
 // Whether a shader compiled or a program linked (`status` read with `get`); if not, the driver's
@@ -199,7 +199,7 @@ ShaderPrograms::ShaderPrograms(bool desktopGl, Log& log)
 const PictureProgram& ShaderPrograms::picture() {
   if (pictureBuilt_) return picture_;
   pictureBuilt_ = true;
-  picture_.id = Build(kPictureVertex, kPictureFragment, "", "kept picture",
+  picture_.id = Build(kPictureVertex, kPictureFragment, "", "stretched picture",
                       [](unsigned) { return std::string(); });
   if (picture_.id) picture_.texture = glGetUniformLocation(picture_.id, "uTexture");
   return picture_;
@@ -209,6 +209,7 @@ void ShaderPrograms::Abandon() {
   surfaces_.clear();
   overlay_ = {};
   picture_ = {};
+  pictureBuilt_ = false;
 }
 
 ShaderPrograms::~ShaderPrograms() {

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# run_context_loss.sh WHALE PICTURE_DIFF SCRIPT
+# run_context_loss.sh WHALE PICTURE_DIFF SCRIPT [OPTION...]
 # Runs the context-loss script in a window (SDL's offscreen driver) on a fresh data folder and
 # checks that it passed, that each picture taken after a loss matches the one taken just before
 # it within 2/255 per channel, and that twenty losses in a row leave the resident memory within
-# a few megabytes of where it was after the first.
+# a few megabytes of where it was after the first. OPTIONs go to the game.
 set -u
 whale="$1" diff="$2" script="$3"
 source "$(dirname "${BASH_SOURCE[0]}")/window_run.sh"
-run_in_window "$whale" "$script" 300
+run_in_window "$whale" "$script" 300 "${@:4}"
 failed=0
 for pair in menu-before:menu-after level-before:level-after level-before:level-after-20; do
   "$diff" "$dir/${pair%%:*}.png" "$dir/${pair##*:}.png" 2 || failed=1

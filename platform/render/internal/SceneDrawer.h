@@ -16,6 +16,7 @@
 // black. Needs a current GL context for its whole life.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -52,10 +53,15 @@ class SceneDrawer {
   // texture's pixels (Camera::targetTexture). Returns whether there were any: the textures have
   // changed, and what the frame draws must be collected again.
   bool DrawTargets(World& world, Log& log);
-  // Draws what Collect found into a screen of `width` × `height` pixels; `figures` gets the calls
-  // and triangles of each camera and the scene's totals (the interface's calls are not counted
-  // here).
-  void Draw(World& world, int width, int height, FrameFigures& figures);
+  // Draws the cameras from `first` to before `last`, in order, of what Collect found into a
+  // screen of `width` × `height` pixels (the first part of a frame clears what no camera covers);
+  // `figures` gets the calls and triangles of each camera and the scene's totals (the interface's
+  // calls are not counted here).
+  void Draw(World& world, int width, int height, size_t first, size_t last, FrameFigures& figures);
+  // How many cameras Collect found, and how many of them, first in the order, each fill the whole
+  // screen (those that can be drawn into a picture of their own and stretched over it).
+  size_t cameraCount() const { return cameras_.size(); }
+  size_t FullScreenLead() const;
   // Counts the textures of every surface of the last frame as used, those culled too (their
   // meshes count as used whenever they are collected).
   void KeepTextures();
@@ -92,6 +98,7 @@ class SceneDrawer {
                 Log& log, FrameSignature& signature, const Mesh* restMesh = nullptr);
   Lighting MakeLighting(World& world) const;
   void BeginSurfaces() const;
+  static bool CoversScreen(const Camera& camera);
   static void ClearScreenIfUncovered(const Camera* first);
   // The view of `camera` into `rect` (normalised) of a screen or picture of that size.
   static bool MakeView(const Camera& camera, int screenWidth, int screenHeight, const Rect& rect,

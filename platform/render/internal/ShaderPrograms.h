@@ -1,11 +1,11 @@
 // Internal to the renderer: the GLSL programs for surfaces ("Lit", "Unlit", "Water") and for the
-// interface overlay, for the context at hand (GLSL ES 3.00 or GLSL 3.30 core). Surface programs
-// come in variants (with or without a texture, each fog mode) compiled on first use, so that no
-// pixel pays for a texture fetch or a fog formula it does not need: on a software rasteriser
-// that is most of a frame. The light and the fog are worked out per vertex for the same reason,
-// and folded into two colours a pixel only multiplies and adds: surfaces need vertices every few
-// metres for fog to look right near the camera.
-// A program that does not compile is logged once and left out (id 0): what uses it is not drawn.
+// interface overlay and the 3D view stretched over a dense screen, for the context at hand (GLSL
+// ES 3.00 or GLSL 3.30 core). Surface programs come in variants (with or without a texture, each
+// fog mode) compiled on first use, so that no pixel pays for a texture fetch or a fog formula it
+// does not need: on a software rasteriser that is most of a frame. The light and the fog are worked
+// out per vertex for the same reason, and folded into two colours a pixel only multiplies and adds:
+// surfaces need vertices every few metres for fog to look right near the camera. A program that
+// does not compile is logged once and left out (id 0): what uses it is not drawn.
 #pragma once
 
 #include <functional>
@@ -32,13 +32,11 @@ struct OverlayProgram {
   int screen = -1, texture = -1;
 };
 
-// A kept picture of a camera shown again: positions in clip space, and per corner where that
-// point was in the picture's own clip space (x, y, w), divided per pixel.
+// A picture stretched over the whole viewport: three vertices, no attributes.
 struct PictureProgram {
   unsigned id = 0;
   int texture = -1;
 };
-inline constexpr int kPicturePosition = 0, kPictureSource = 1;
 
 class ShaderPrograms {
  public:

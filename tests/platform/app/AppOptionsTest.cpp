@@ -16,9 +16,11 @@ std::optional<AppOptions> Parse(std::vector<std::string> args, std::string& erro
 
 TEST(AppOptionsTest, ReadsNumbersToTheEdgesOfTheirRange) {
   std::string error;
-  auto o = Parse(
-      {"--frames", "2147483647", "--seed", "18446744073709551615", "--window", "8192x64"}, error);
+  auto o = Parse({"--frames", "2147483647", "--seed", "18446744073709551615", "--window", "8192x64",
+                  "--scene-scale", "0.25"},
+                 error);
   ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->sceneScale, 0.25f);
   EXPECT_EQ(o->frames, 2147483647);
   EXPECT_EQ(o->seed, 18446744073709551615ull);
   EXPECT_EQ(o->width, 8192);
@@ -43,6 +45,9 @@ TEST(AppOptionsTest, RefusesNumbersOutOfRange) {
       {{"--window", "1280x720x3"}, "--window needs a size such as 1280x720"},
       {{"--window", "1280"}, "--window needs a size such as 1280x720"},
       {{"--frames"}, "--frames needs a number"},
+      {{"--scene-scale", "0.2"}, "--scene-scale needs a share of the screen from 0.25 to 1"},
+      {{"--scene-scale", "1.5"}, "--scene-scale needs a share of the screen from 0.25 to 1"},
+      {{"--scene-scale", "half"}, "--scene-scale needs a share of the screen from 0.25 to 1"},
   };
   for (const Case& c : cases) {
     std::string error;

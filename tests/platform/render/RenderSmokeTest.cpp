@@ -30,6 +30,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/internal/ScaledScene.h"
 #include "tests/TempFolder.h"
 
 namespace {
@@ -794,6 +795,68 @@ TEST_F(RenderTest, AfterALostContextTheNextFrameShowsTheSamePictureOnTheNewOne) 
   pump.Pump();
   Shot();
   EXPECT_EQ(renderer->contextsRebuilt(), 2);
+}
+
+TEST(ScaledScene, ADenseScreensViewIsDrawnAtThreeHundredDpiUnlessLittleWouldBeSaved) {
+  const struct {
+    float dpi, scale;
+  } cases[] = {{0, 1},        {160, 1},    {300, 1},      {320, 1},  // unknown, sharp
+               {360, 1},      {375, 0.8f}, {405, 0.741f},            // phone-tall
+               {449, 0.668f}, {600, 0.5f}, {1200, 0.5f}};            // never below half
+  for (const auto& c : cases)
+    EXPECT_NEAR(ScaledScene::ScaleFor(c.dpi), c.scale, 0.001f) << c.dpi << " dpi";
+}
+
+TEST_F(RenderTest, AStretchedViewKeepsItsPlacesAndTheMapAndInterfaceStaySharp) {
+  const Color blue{0, 0, 1, 1}, red{1, 0, 0, 1}, gold{1, 0.8f, 0, 1};
+  AddCamera({0, 0, -4}, {0, 0, 0}, blue);
+  AddMesh(Keep(Primitives::Box({2, 2, 2})), NewMaterial("Unlit", Color::white()),
+          {-1.2f, -0.8f, 0});  // in the lower left
+  Camera* map = AddCamera({0, 50, 0}, {90, 0, 0}, red);
+  map->rect = {0.75f, 0.75f, 0.25f, 0.25f};  // from pixel (240, 180)
+  map->depth = 1;
+  map->cullingMask = 0;  // only its clear
+  auto icon = Texture2D::Solid(gold);
+  overlay.draw = [&](Overlay2D& o) {
+    o.DrawQuad({Vector2(200, 20), Vector2(230, 20), Vector2(230, 50), Vector2(200, 50)}, icon.get(),
+               {0, 0, 1, 1}, Color::white());
+  };
+  auto whole = Shot("whole.png");
+  renderer->SetSceneScale(0.5f);
+  auto half = Shot("half.png");
+  ASSERT_TRUE(whole && half);
+  EXPECT_EQ(renderer->figures().sceneWidth, 160);
+  EXPECT_EQ(renderer->figures().sceneHeight, 120);
+  // Stretched over the whole screen: the box and the background where they were.
+  for (Vector2 p : {Vector2(80, 60), Vector2(170, 60), Vector2(10, 230), Vector2(300, 10)})
+    EXPECT_LT(Diff(half->GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)),
+                   whole->GetPixel(static_cast<int>(p.x), static_cast<int>(p.y))),
+              0.02f)
+        << p.x << ", " << p.y;
+  // The map and the interface are drawn at the screen's resolution: their edges are exact to
+  // the pixel, where a stretched picture would blend a quarter of its neighbour.
+  const struct {
+    int x, y;
+    Color color;
+  } edges[] = {{240, 200, red}, {239, 200, blue}, {260, 180, red}, {260, 179, blue},
+               {200, 30, gold}, {199, 30, blue},  {215, 49, gold}, {215, 50, blue}};
+  for (const auto& e : edges)
+    EXPECT_LT(Diff(half->GetPixel(e.x, e.y), e.color), 0.02f) << e.x << ", " << e.y;
+
+  std::string error;
+  ASSERT_TRUE(window->LoseContext(error)) << error;
+  auto lost = Shot("lost.png");
+  ASSERT_TRUE(lost);
+  EXPECT_EQ(renderer->figures().sceneWidth, 160);
+  EXPECT_LE(LargestDifference(*half, *lost), 2 / 255.0f);
+
+  // Left to the screen: a dense one is still drawn whole on a software rasteriser.
+  ASSERT_TRUE(window->softwareRasteriser()) << window->glVersion();
+  renderer->SetSceneScale(0);
+  world.screen.dpi = 405;
+  auto dense = Shot("dense.png");
+  EXPECT_EQ(renderer->figures().sceneWidth, 320);
+  EXPECT_EQ(renderer->figures().sceneHeight, 240);
 }
 
 class MissingFontTest : public RenderTest {
