@@ -5,9 +5,9 @@
 //      opaque surfaces (MeshRenderer, SkinnedMeshRenderer) lit by the first enabled Light, the
 //      ambient light and the fog of RenderSettings, then the blended ones back to front;
 //   2. the interface: every OverlaySource in OverlayList, in order, over the whole screen;
-// on a dense screen (Screen::dpi above 300) the cameras first in the order that fill the whole
-// screen are drawn into a picture at 300 dpi, stretched over the screen before the rest and the
-// interface are drawn on it at the screen's own resolution (see internal/ScaledScene.h); not
+// on a dense screen (Screen::dpi of 375 and more) the cameras first in the order that fill the
+// whole screen are drawn into a picture at 300 dpi, stretched over the screen before the rest and
+// the interface are drawn on it at the screen's own resolution (see internal/ScaledScene.h); not
 // on a software rasteriser, where the stretch costs more than the pixels it saves;
 // before them, the pictures asked of cameras with a target texture (Camera::targetTexture), each
 // into its texture;
