@@ -42,16 +42,16 @@ struct Renderer::Gpu {
         overlay(resources, programs, font),
         scene(resources, programs),
         scaled(programs) {
-    glGenSamplers(1, &overlaySampler);
-    glSamplerParameteri(overlaySampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(overlaySampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(overlaySampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(overlaySampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenSamplers(1, &smoothSampler);
+    glSamplerParameteri(smoothSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(smoothSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(smoothSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(smoothSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
   ~Gpu() {
     for (GLsync f : framesInFlight) glDeleteSync(f);
     if (fragmentQueries[0]) glDeleteQueries(2, fragmentQueries);
-    if (overlaySampler) glDeleteSamplers(1, &overlaySampler);
+    if (smoothSampler) glDeleteSamplers(1, &smoothSampler);
   }
   // The context is gone with every object below: forget them all, delete nothing.
   void Abandon() {
@@ -61,15 +61,15 @@ struct Renderer::Gpu {
     scaled.Abandon();
     framesInFlight.clear();
     fragmentQueries[0] = fragmentQueries[1] = 0;
-    overlaySampler = 0;
+    smoothSampler = 0;
   }
 
   ShaderPrograms programs;
   OverlayRenderer overlay;
   OverlayRecorder recorded;  // this frame's interface, before it is drawn
   SceneDrawer scene;
-  ScaledScene scaled;  // the 3D view of a dense screen, before it is stretched over it
-  unsigned overlaySampler = 0;
+  ScaledScene scaled;          // the 3D view of a dense screen, before it is stretched over it
+  unsigned smoothSampler = 0;  // linear and clamped: the interface's pictures, the stretched view
   unsigned fragmentQueries[2] = {0, 0};  // rasterised, passed the depth test; 0: not counting
   // Fences of frames handed to the driver and not yet known to be finished, oldest first.
   std::vector<GLsync> framesInFlight;
@@ -206,7 +206,7 @@ void Renderer::Render() {
   const int vw = scaled ? sw : w, vh = scaled ? sh : h;
   scene.Draw(world_, vw, vh, 0, scaled ? scaledCameras : scene.cameraCount(), figures_);
   if (scaled) {
-    gpu_->scaled.Show(w, h);
+    gpu_->scaled.Show(w, h, gpu_->smoothSampler);
     if (scaledCameras < scene.cameraCount()) {
       // The stretched picture covers the screen's colour; its depth is still the last frame's.
       glDepthMask(GL_TRUE);
@@ -220,7 +220,7 @@ void Renderer::Render() {
 
   if (overlayDrawn) {
     OverlayRenderer& overlay = gpu_->overlay;
-    overlay.Begin(w, h, gpu_->overlaySampler);
+    overlay.Begin(w, h, gpu_->smoothSampler);
     recorded.Play(overlay);
     overlay.End();
     figures_.drawCalls += overlay.drawCalls();

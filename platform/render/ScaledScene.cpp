@@ -16,7 +16,6 @@ float ScaledScene::ScaleFor(float dpi) {
 ScaledScene::~ScaledScene() {
   Release();
   if (vao_) glDeleteVertexArrays(1, &vao_);
-  if (sampler_) glDeleteSamplers(1, &sampler_);
 }
 
 void ScaledScene::Release() {
@@ -28,7 +27,7 @@ void ScaledScene::Release() {
 }
 
 void ScaledScene::Abandon() {
-  framebuffer_ = colour_ = depth_ = vao_ = sampler_ = 0;
+  framebuffer_ = colour_ = depth_ = vao_ = 0;
   width_ = height_ = 0;
 }
 
@@ -64,7 +63,7 @@ bool ScaledScene::Bind(int width, int height) {
   return true;
 }
 
-void ScaledScene::Show(int width, int height) {
+void ScaledScene::Show(int width, int height, unsigned sampler) {
   // A tiling GPU need not write the picture's depth out to memory: nothing reads it again.
   if (!epoxy_is_desktop_gl() || epoxy_gl_version() >= 43) {
     const GLenum depth = GL_DEPTH_ATTACHMENT;
@@ -72,13 +71,6 @@ void ScaledScene::Show(int width, int height) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen_));
   if (!vao_) glGenVertexArrays(1, &vao_);
-  if (!sampler_) {
-    glGenSamplers(1, &sampler_);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
@@ -89,7 +81,7 @@ void ScaledScene::Show(int width, int height) {
   glUniform1i(p.texture, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, colour_);
-  glBindSampler(0, sampler_);
+  glBindSampler(0, sampler);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

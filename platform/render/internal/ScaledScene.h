@@ -31,8 +31,9 @@ class ScaledScene {
   // context cannot make one.
   bool Bind(int width, int height);
   // Binds the framebuffer bound before Bind again and stretches the picture over its `width` ×
-  // `height`, smoothly; leaves depth test, blending and face culling off.
-  void Show(int width, int height);
+  // `height` through `sampler` (linear, clamped to the edge); leaves depth test, blending and
+  // face culling off.
+  void Show(int width, int height, unsigned sampler);
   // Deletes the picture, where there is one (a screen that stretches nothing).
   void Release();
   // The GL context is gone with the framebuffer: forget it without deleting anything.
@@ -40,7 +41,7 @@ class ScaledScene {
 
  private:
   ShaderPrograms& programs_;
-  unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0, vao_ = 0, sampler_ = 0;
+  unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0, vao_ = 0;
   int width_ = 0, height_ = 0;
   int screen_ = 0;  // the framebuffer bound before Bind
 };
