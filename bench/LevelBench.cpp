@@ -41,6 +41,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BareProbe.h"
@@ -150,6 +151,7 @@ struct Drawn {
   double meanMs = 0, p90Ms = 0, p99Ms = 0, medianMs = 0;
   // CPU ms a frame of the game's thread and of the rasteriser's threads, median and p90.
   double gameCpuMs = 0, gameCpuP90Ms = 0, rasterCpuMs = 0, rasterCpuP90Ms = 0;
+  double missedShare = 0;  // paced: frames whose picture was not complete within their 60 Hz slot
   int probeCalls = 0;
   long probeTriangles = 0;
 };
@@ -158,8 +160,14 @@ struct Drawn {
 // `probe`, in turns of 20 frames with the probe in a window of its own. The first frames after
 // each change of turn are not counted: the other window's last frame may still be on the
 // rasteriser's threads.
+//
+// Frames drawn back to back overlap: the rasteriser's threads finish one frame while the game's
+// thread makes the next, so a frame's time is partly its neighbour's. `paced` runs them as the
+// game does at its 60 fps cap, each in a slot of its own, and takes a frame's time from its start
+// to its picture complete: what decides whether it was ready for the screen's refresh.
 Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName, int width,
-               int height, bool withProbe, float dpi = 0, float sceneScale = 0) {
+               int height, bool withProbe, float dpi = 0, float sceneScale = 0,
+               bool paced = false) {
   Drawn d;
   std::string error;
   RenderWindow::Options options;
@@ -205,9 +213,12 @@ Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName, i
                    process = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
       world->Frame(1.0 / Time::gameFrameRate);
       window->Swap();
+      if (paced) window->Finish();
+      const double took = Ms(Clock::now() - t);
+      if (paced) std::this_thread::sleep_until(t + std::chrono::microseconds(1000000 / 60));
       if (!inPlay || i < kSettle) continue;
       ++counted;
-      frames.push_back(Ms(Clock::now() - t));
+      frames.push_back(took);
       gameCpu.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - thread);
       rasterCpu.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - process - gameCpu.back());
       cpu.push_back(renderer.cpuMilliseconds());
@@ -246,6 +257,12 @@ Drawn DrawnFps(GameContent& content, int level, const std::string& scriptName, i
   d.gameCpuP90Ms = Percentile(gameCpu, 0.9);
   d.rasterCpuMs = Median(rasterCpu);
   d.rasterCpuP90Ms = Percentile(rasterCpu, 0.9);
+  d.missedShare =
+      frames.empty()
+          ? 0
+          : static_cast<double>(std::count_if(frames.begin(), frames.end(),
+                                              [](double ms) { return ms > 1000.0 / 60; })) /
+                static_cast<double>(frames.size());
   d.probeFps = probeFrames.empty() ? 0 : 1000.0 / Median(probeFrames);
   d.renderMs = Median(cpu);
   d.calls = Median(calls);
@@ -350,6 +367,8 @@ int MeasureLevel(int level) {
   const Drawn phone = DrawnFps(*content, c->level, c->script, 2400, 1080, false, kPhoneDpi);
   const Drawn stretched = DrawnFps(*content, c->level, c->script, 2400, 1080, false, kPhoneDpi,
                                    ScaledScene::ScaleFor(kPhoneDpi));
+  const Drawn paced =
+      DrawnFps(*content, c->level, c->script, 2400, 1080, false, kPhoneDpi, 0, true);
   const float limit = LevelsData().GetLevelTime(c->level - 1);
   char botText[32];
   std::snprintf(botText, sizeof botText, "%.0f/%.0f", bot, limit);
@@ -362,11 +381,12 @@ int MeasureLevel(int level) {
                static_cast<double>(d.probeTriangles) / 1000);
   std::fprintf(stderr,
                "frames: %-6d %7.2f %7.2f %7.2f %7.2f   %7.2f %7.2f %7.2f %7.2f %6.1f   %5.2f %5.2f "
-               "%6.2f %6.2f   %7.2f %7.2f %7.2f %6.2f\n",
+               "%6.2f %6.2f   %7.2f %7.2f %7.2f %6.2f   %7.2f %7.2f %7.2f %6.1f\n",
                c->level, d.medianMs, d.meanMs, d.p90Ms, d.p99Ms, phone.medianMs, phone.meanMs,
                phone.p90Ms, phone.p99Ms, phone.meanMs > 0 ? 1000 / phone.meanMs : 0,
                phone.gameCpuMs, phone.gameCpuP90Ms, phone.rasterCpuMs, phone.rasterCpuP90Ms,
-               stretched.medianMs, stretched.p90Ms, stretched.p99Ms, stretched.rasterCpuMs);
+               stretched.medianMs, stretched.p90Ms, stretched.p99Ms, stretched.rasterCpuMs,
+               paced.medianMs, paced.p90Ms, paced.p99Ms, 100 * paced.missedShare);
   return 0;
 }
 
@@ -491,11 +511,14 @@ int main(int argc, char** argv) {
       "\nframe ms while the bot plays: 1280 x 720 | 2400 x 1080 at a phone's %.0f dpi | its CPU ms "
       "a frame: the game's thread, the rasteriser's (median, p90) | the same with the 3D view "
       "drawn at %.0f %% of the width and height and stretched, as on a GPU: median, p90, p99 ms, "
-      "the rasteriser's CPU ms\n",
+      "the rasteriser's CPU ms | 2400 x 1080 paced at 60 fps, from a frame's start to its picture "
+      "complete: median, p90, p99 ms, %% of the frames that miss their slot\n",
       kPhoneDpi, ScaledScene::ScaleFor(kPhoneDpi) * 100);
-  std::printf("%-6s %7s %7s %7s %7s   %7s %7s %7s %7s %6s   %11s %13s   %7s %7s %7s %6s\n", "level",
-              "median", "mean", "p90", "p99", "median", "mean", "p90", "p99", "fps", "game",
-              "raster", "median", "p90", "p99", "raster");
+  std::printf(
+      "%-6s %7s %7s %7s %7s   %7s %7s %7s %7s %6s   %11s %13s   %7s %7s %7s %6s   %7s %7s %7s "
+      "%6s\n",
+      "level", "median", "mean", "p90", "p99", "median", "mean", "p90", "p99", "fps", "game",
+      "raster", "median", "p90", "p99", "raster", "median", "p90", "p99", "missed");
   for (const std::string& line : frameLines) std::fputs(line.c_str(), stdout);
   std::printf("\n");
   const std::string data = (scratch / "data").string();
