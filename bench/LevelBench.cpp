@@ -20,10 +20,12 @@
 // second of the mean at 2400 x 1080, and where a phone-sized frame's time goes: the CPU
 // milliseconds of the game's own thread (update and drawing calls) and of the rasteriser's threads
 // (the pixels), median and 90th percentile; beside them the same phone with its 3D view drawn
-// below the screen's resolution and stretched, as a GPU draws it there. Then the start-up: from the
-// start of the game's process to its first level frame on the screen, offscreen, with Mesa's shader
-// cache empty and warm (median of five). Last the screens over a level, in a process of their own:
-// the level-complete screen and the pause menu beside play, frames per second and draw calls each.
+// below the screen's resolution and stretched, as a GPU draws it there, and the same phone paced
+// at 60 fps as the game runs it (each frame timed from its start to its picture complete, and the
+// share of frames that miss their slot). Then the start-up: from the start of the game's process
+// to its first level frame on the screen, offscreen, with Mesa's shader cache empty and warm
+// (median of five). Last the screens over a level, in a process of their own: the level-complete
+// screen and the pause menu beside play, frames per second and draw calls each.
 // Goals: <= 100 ms load, <= 1 ms update, >= 60 fps and >= 1.6 x the probe (level 10), <= 150 MB at
 // 2400 x 1080, there every level's 90th percentile within 16.7 ms and its 99th within 20 ms, the
 // first frame within 150 ms, a win within 60 % of the limit. Figures are medians unless named.
